@@ -1,0 +1,30 @@
+# Every dependency is a Debian package; nothing is downloaded.
+find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(EXPAT REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+
+find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
+add_library(rapidjson INTERFACE)
+target_include_directories(rapidjson SYSTEM INTERFACE ${RAPIDJSON_INCLUDE_DIR})
+
+find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+add_library(stb_headers INTERFACE)
+target_include_directories(stb_headers SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+
+find_path(HTTPLIB_INCLUDE_DIR httplib.h)
+add_library(httplib INTERFACE)
+if(HTTPLIB_INCLUDE_DIR)
+    target_include_directories(httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
+endif()
+
+if(BUILD_TESTING)
+    find_package(GTest REQUIRED)
+endif()
+if(BUILD_BENCHMARKS)
+    find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,46 @@
+#include "engine/base/object.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+
+Object::~Object() {
+    if (alive_) *alive_ = false;
+}
+
+void Object::release() {
+    assert(references_ > 0);
+    if (--references_ == 0) delete this;
+}
+
+Object* Object::autorelease() {
+    ReleasePool::current().add(this);
+    return this;
+}
+
+std::shared_ptr<const bool> Object::aliveFlag() {
+    if (!alive_) alive_ = std::make_shared<bool>(true);
+    return alive_;
+}
+
+ReleasePool& ReleasePool::current() {
+    static ReleasePool pool;
+    return pool;
+}
+
+void ReleasePool::drain() {
+    // Releasing may destroy objects whose destructors autorelease others; keep going until the
+    // pool stays empty.
+    while (!objects_.empty()) {
+        draining_.swap(objects_);
+        for (Object* object : draining_) object->release();
+        draining_.clear();
+    }
+}
+
+bool ReleasePool::contains(const Object* object) const {
+    return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs every fuzz target in a build tree for a bounded time, replaying its regression cases first.
+set -euo pipefail
+build=$1
+seconds=${2:-20}
+root="$(cd "$(dirname "$0")/.." && pwd)"
+shopt -s nullglob
+for target in "$build"/fuzz/fuzz_*; do
+    [ -x "$target" ] || continue
+    name=$(basename "$target")
+    corpus="$root/fuzz/corpus/${name#fuzz_}"
+    work=$(mktemp -d)
+    seeds=()
+    [ -d "$corpus" ] && seeds=("$corpus")
+    echo "fuzz: $name for ${seconds}s"
+    "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
+        "$work" "${seeds[@]}" >"$work.log" 2>&1 || { tail -n 60 "$work.log"; exit 1; }
+    rm -rf "$work" "$work.log"
+done
