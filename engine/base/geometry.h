@@ -69,8 +69,8 @@ struct AffineTransform {
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // The transform that applies `inner` first and then this one.
     constexpr AffineTransform operator*(const AffineTransform& inner) const {
-        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,
-                a * inner.c + c * inner.d, b * inner.c + d * inner.d,
+        return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
                 a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
     constexpr float determinant() const { return a * d - b * c; }
@@ -79,7 +79,8 @@ struct AffineTransform {
     AffineTransform inverse() const {
         float det = determinant();
         if (!isInvertible()) return {};
-        return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
+        return {
+            d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
     }
     // The axis-aligned box around the transformed rectangle.
     Rect applyToRect(const Rect& r) const;
@@ -99,7 +100,11 @@ inline Rect AffineTransform::applyToRect(const Rect& r) const {
 }
 
 constexpr float kPi = 3.14159265358979323846f;
-constexpr float degreesToRadians(float degrees) { return degrees * kPi / 180.0f; }
-constexpr float radiansToDegrees(float radians) { return radians * 180.0f / kPi; }
+constexpr float degreesToRadians(float degrees) {
+    return degrees * kPi / 180.0f;
+}
+constexpr float radiansToDegrees(float radians) {
+    return radians * 180.0f / kPi;
+}
 
 }  // namespace engine

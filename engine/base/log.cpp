@@ -46,7 +46,9 @@ void logMissingAsset(std::string_view kind, std::string_view name) {
     append(std::move(line));
 }
 
-const std::vector<std::string>& Log::lines() { return state().lines; }
+const std::vector<std::string>& Log::lines() {
+    return state().lines;
+}
 
 void Log::clear() {
     auto& s = state();

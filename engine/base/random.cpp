@@ -10,7 +10,9 @@ std::mt19937& Random::generator() {
     return engine;
 }
 
-void Random::seed(std::uint32_t seed) { generator().seed(seed); }
+void Random::seed(std::uint32_t seed) {
+    generator().seed(seed);
+}
 
 int Random::intInRange(int min, int max) {
     if (max <= min) return min;
@@ -29,6 +31,8 @@ int cRand() {
     return static_cast<int>(cRandState >> 33);
 }
 
-void cSrand(std::uint32_t seed) { cRandState = seed; }
+void cSrand(std::uint32_t seed) {
+    cRandState = seed;
+}
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 // The two random sources the game draws from, both seedable so that runs repeat exactly:
 // a uniform generator over closed ranges, and the C-style rand()/srand() pair.
 
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <random>
 
 namespace engine {

@@ -8,8 +8,8 @@ Texture* Texture::createWithPixels(int width, int height, std::vector<std::uint8
     return createObject<Texture>(width, height, std::move(rgba));
 }
 
-Texture* Texture::createSolid(int width, int height, std::uint8_t r, std::uint8_t g,
-                              std::uint8_t b, std::uint8_t a) {
+Texture* Texture::createSolid(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                              std::uint8_t a) {
     if (width <= 0 || height <= 0) return nullptr;
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
     for (std::size_t i = 0; i < rgba.size(); i += 4) {

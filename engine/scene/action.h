@@ -1,0 +1,48 @@
+#pragma once
+// The base of every timed action.
+//
+// One rule drives all timing: step(dt) advances the action by at most `dt` seconds, returns
+// whether the action has finished, and leaves in `dt` the time it did not use. A sequence hands
+// that leftover to its next step within the same frame, a repeat to its next round; an instant
+// action uses none of it. The action kinds live in engine/actions.
+
+#include <string>
+
+#include "engine/base/object.h"
+
+namespace engine {
+
+class Node;
+
+class Action : public Object {
+public:
+    static constexpr int kInvalidTag = -1;
+
+    // A fresh copy that has not started; autoreleased.
+    virtual Action* clone() const = 0;
+
+    // Binds the action to its target and takes the start values it needs. Runs nothing yet.
+    virtual void startWithTarget(Node* target);
+    // Advances by up to `dt` seconds; true when finished, with the unused time left in `dt`.
+    virtual bool step(double& dt) = 0;
+    // Called when the action finishes or is stopped; unbinds the target.
+    virtual void stop();
+    virtual bool isDone() const = 0;
+    // Seconds from start to finish; 0 for instant actions, infinite for endless ones.
+    virtual double getDuration() const { return 0; }
+
+    Node* getTarget() const { return target_; }
+    // The node the action was started on (kept after stop for actions that re-target).
+    Node* getOriginalTarget() const { return originalTarget_; }
+    int getTag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+protected:
+    Node* target_ = nullptr;  // not retained: the action runner retains running targets
+    Node* originalTarget_ = nullptr;
+
+private:
+    int tag_ = kInvalidTag;
+};
+
+}  // namespace engine

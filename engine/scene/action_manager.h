@@ -1,0 +1,58 @@
+#pragma once
+// Runs the timed actions of every node, once a frame.
+//
+// A node with running actions is retained by the runner until its last action ends. Actions added
+// while the runner steps get their first tick in the next frame's step; actions stopped while it
+// steps (also the one stepping, and also by removing their node) are dropped at once and their
+// memory released after the step, so call-backs may remove anything, themselves included.
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+class ActionManager {
+public:
+    static ActionManager& instance();
+
+    // Starts the action on the target (startWithTarget runs now; the first tick in the next step).
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeAllActionsFromTarget(const Node* target);
+    void removeActionByTag(int tag, const Node* target);
+    void removeAllActionsByTag(int tag, const Node* target);
+    Action* getActionByTag(int tag, const Node* target) const;
+    int getNumberOfRunningActionsInTarget(const Node* target) const;
+
+    void pauseTarget(const Node* target);
+    void resumeTarget(const Node* target);
+
+    void update(float dt);
+
+    // Drops every action without stopping it (used when an engine is torn down between tests).
+    void reset();
+    std::size_t targetCount() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        Node* target = nullptr;        // retained
+        std::vector<Action*> actions;  // retained; nullptr for slots emptied during a step
+        std::vector<Action*> added;    // retained; started during a step
+        bool paused = false;
+    };
+
+    Entry* find(const Node* target) const;
+    void detach(Entry& entry, std::vector<Action*>& list, std::size_t index);
+    void compact();
+
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::unordered_map<const Node*, Entry*> byTarget_;
+    bool updating_ = false;
+};
+
+}  // namespace engine

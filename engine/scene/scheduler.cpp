@@ -1,0 +1,201 @@
+#include "engine/scene/scheduler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/node.h"
+
+namespace engine {
+
+Scheduler& Scheduler::instance() {
+    static Scheduler scheduler;
+    return scheduler;
+}
+
+void Scheduler::insertUpdate(UpdateEntry* entry) {
+    auto before = [](const UpdateEntry* a, const UpdateEntry* b) {
+        return a->priority != b->priority ? a->priority < b->priority : a->sequence < b->sequence;
+    };
+    updates_.insert(std::upper_bound(updates_.begin(), updates_.end(), entry, before), entry);
+}
+
+void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
+    auto found = updateByTarget_.find(target);
+    if (found != updateByTarget_.end()) {
+        UpdateEntry* entry = found->second.get();
+        if (entry->priority == priority) {
+            entry->paused = paused;
+            return;
+        }
+        unscheduleUpdate(target);
+    }
+    auto entry =
+        std::make_unique<UpdateEntry>(UpdateEntry{target, priority, nextSequence_++, paused});
+    UpdateEntry* raw = entry.get();
+    updateByTarget_[target] = std::move(entry);
+    if (running_) {
+        pendingUpdates_.push_back(raw);
+    } else {
+        insertUpdate(raw);
+    }
+}
+
+void Scheduler::unscheduleUpdate(Node* target) {
+    auto found = updateByTarget_.find(target);
+    if (found == updateByTarget_.end()) return;
+    UpdateEntry* raw = found->second.get();
+    raw->dead = true;
+    if (running_) {
+        // The running loop may still hold the pointer; free it after the frame.
+        deadUpdates_.push_back(std::move(found->second));
+    } else {
+        updates_.erase(std::remove(updates_.begin(), updates_.end(), raw), updates_.end());
+        pendingUpdates_.erase(std::remove(pendingUpdates_.begin(), pendingUpdates_.end(), raw),
+                              pendingUpdates_.end());
+    }
+    updateByTarget_.erase(found);
+}
+
+bool Scheduler::isUpdateScheduled(const Node* target) const {
+    return updateByTarget_.count(target) != 0;
+}
+
+Scheduler::Timer* Scheduler::findTimer(const void* owner, const std::string& key) const {
+    for (const auto* list : {&timers_, &pendingTimers_}) {
+        for (const auto& timer : *list) {
+            if (!timer->dead && timer->owner == owner && timer->key == key) return timer.get();
+        }
+    }
+    return nullptr;
+}
+
+void Scheduler::schedule(const void* owner, const std::string& key,
+                         std::function<void(float)> callback, float interval, unsigned repeat,
+                         float delay, bool paused) {
+    if (Timer* existing = findTimer(owner, key)) existing->dead = true;
+    auto timer =
+        std::make_unique<Timer>(Timer{owner, key, std::move(callback), std::max(0.0f, interval),
+                                      std::max(0.0f, delay), 0, repeat, 0, delay > 0, paused});
+    if (running_) {
+        pendingTimers_.push_back(std::move(timer));
+    } else {
+        timers_.push_back(std::move(timer));
+        compact();
+    }
+}
+
+void Scheduler::unschedule(const void* owner, const std::string& key) {
+    if (Timer* timer = findTimer(owner, key)) {
+        timer->dead = true;
+        if (!running_) compact();
+    }
+}
+
+void Scheduler::unscheduleAll(const void* owner) {
+    for (auto* list : {&timers_, &pendingTimers_}) {
+        for (auto& timer : *list) {
+            if (timer->owner == owner) timer->dead = true;
+        }
+    }
+    if (auto found = updateByTarget_.find(owner); found != updateByTarget_.end()) {
+        unscheduleUpdate(found->second->target);
+    }
+    if (!running_) compact();
+}
+
+bool Scheduler::isScheduled(const void* owner, const std::string& key) const {
+    return findTimer(owner, key) != nullptr;
+}
+
+void Scheduler::pauseTarget(const void* owner) {
+    for (auto* list : {&timers_, &pendingTimers_}) {
+        for (auto& timer : *list) {
+            if (timer->owner == owner) timer->paused = true;
+        }
+    }
+    if (auto found = updateByTarget_.find(owner); found != updateByTarget_.end()) {
+        found->second->paused = true;
+    }
+}
+
+void Scheduler::resumeTarget(const void* owner) {
+    for (auto* list : {&timers_, &pendingTimers_}) {
+        for (auto& timer : *list) {
+            if (timer->owner == owner) timer->paused = false;
+        }
+    }
+    if (auto found = updateByTarget_.find(owner); found != updateByTarget_.end()) {
+        found->second->paused = false;
+    }
+}
+
+void Scheduler::update(float dt) {
+    running_ = true;
+    // Updates. A target is kept alive while its own update runs, so that it may remove itself.
+    for (std::size_t i = 0; i < updates_.size(); ++i) {
+        UpdateEntry* entry = updates_[i];
+        if (entry->dead || entry->paused) continue;
+        Node* target = entry->target;
+        target->retain();
+        target->update(dt);
+        target->release();
+    }
+    // Timers, in order of scheduling; each fires at most once a frame.
+    for (std::size_t i = 0; i < timers_.size(); ++i) {
+        Timer* timer = timers_[i].get();
+        if (timer->dead || timer->paused) continue;
+        timer->elapsed += dt;
+        double due = timer->useDelay ? timer->delay : timer->interval;
+        if (timer->elapsed + 1e-9 < due) continue;
+        double fired = timer->elapsed;
+        timer->elapsed = due > 0 ? timer->elapsed - due : 0;
+        if (timer->interval > 0 && timer->elapsed >= timer->interval) {
+            timer->elapsed = std::fmod(timer->elapsed, timer->interval);
+        }
+        timer->useDelay = false;
+        ++timer->timesRun;
+        bool last = timer->repeat != kRepeatForever && timer->timesRun > timer->repeat;
+        if (last) timer->dead = true;
+        // Copy the callback: it may reschedule its own key, which replaces this timer.
+        auto callback = timer->callback;
+        if (callback) callback(static_cast<float>(fired));
+    }
+    running_ = false;
+    compact();
+}
+
+void Scheduler::compact() {
+    for (UpdateEntry* entry : pendingUpdates_) {
+        if (!entry->dead) insertUpdate(entry);
+    }
+    pendingUpdates_.clear();
+    updates_.erase(std::remove_if(updates_.begin(), updates_.end(),
+                                  [](const UpdateEntry* e) { return e->dead; }),
+                   updates_.end());
+    deadUpdates_.clear();
+    for (auto& timer : pendingTimers_) timers_.push_back(std::move(timer));
+    pendingTimers_.clear();
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
+                                 [](const std::unique_ptr<Timer>& t) { return t->dead; }),
+                  timers_.end());
+}
+
+std::size_t Scheduler::timerCount() const {
+    std::size_t n = 0;
+    for (const auto* list : {&timers_, &pendingTimers_}) {
+        for (const auto& timer : *list) n += timer->dead ? 0 : 1;
+    }
+    return n;
+}
+
+void Scheduler::reset() {
+    updates_.clear();
+    pendingUpdates_.clear();
+    updateByTarget_.clear();
+    deadUpdates_.clear();
+    timers_.clear();
+    pendingTimers_.clear();
+    running_ = false;
+}
+
+}  // namespace engine
