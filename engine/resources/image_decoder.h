@@ -1,0 +1,26 @@
+#pragma once
+// Decoding PNG and JPEG pictures into straight RGBA pixels. The kind is taken from the bytes,
+// never from the file name, so a ".jpg" that holds a PNG (or the other way round) still loads.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, rows from the top
+};
+
+// Pictures larger than this on a side are refused, so a hostile header cannot ask for gigabytes.
+constexpr int kMaxImageSide = 8192;
+
+// The decoded picture, or nothing with the reason in `error`. Safe on any thread.
+std::optional<DecodedImage> decodeImage(const std::uint8_t* data, std::size_t size,
+                                        std::string* error = nullptr);
+
+}  // namespace engine

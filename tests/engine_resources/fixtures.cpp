@@ -1,0 +1,121 @@
+#include "fixtures.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/resources/texture_cache.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wold-style-cast"
+#pragma GCC diagnostic ignored "-Wcast-align"
+#pragma GCC diagnostic ignored "-Wshadow"
+#pragma GCC diagnostic ignored "-Wnull-dereference"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace engine::testing {
+
+TempFolder::TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "resources-XXXXXX").string();
+    if (char* made = mkdtemp(pattern.data())) path_ = std::string(made) + "/";
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+}
+
+std::string TempFolder::write(const std::string& relativePath, const std::string& content) const {
+    return write(relativePath, std::vector<std::uint8_t>(content.begin(), content.end()));
+}
+
+std::string TempFolder::write(const std::string& relativePath,
+                              const std::vector<std::uint8_t>& bytes) const {
+    std::string full = path_ + relativePath;
+    std::filesystem::create_directories(std::filesystem::path(full).parent_path());
+    std::ofstream out(full, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    return full;
+}
+
+namespace {
+
+void appendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    auto* bytes = static_cast<std::uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> solidPng(int width, int height, std::uint8_t r, std::uint8_t g,
+                                   std::uint8_t b, std::uint8_t a) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = r;
+        pixels[i + 1] = g;
+        pixels[i + 2] = b;
+        pixels[i + 3] = a;
+    }
+    std::vector<std::uint8_t> out;
+    stbi_write_png_to_func(appendBytes, &out, width, height, 4, pixels.data(), width * 4);
+    return out;
+}
+
+std::vector<std::uint8_t> coordinatePng(int width, int height) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x);
+            p[1] = static_cast<std::uint8_t>(y);
+            p[2] = 7;
+            p[3] = 255;
+        }
+    }
+    std::vector<std::uint8_t> out;
+    stbi_write_png_to_func(appendBytes, &out, width, height, 4, pixels.data(), width * 4);
+    return out;
+}
+
+std::vector<std::uint8_t> solidJpeg(int width, int height, std::uint8_t r, std::uint8_t g,
+                                    std::uint8_t b) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 3);
+    for (std::size_t i = 0; i < pixels.size(); i += 3) {
+        pixels[i] = r;
+        pixels[i + 1] = g;
+        pixels[i + 2] = b;
+    }
+    std::vector<std::uint8_t> out;
+    stbi_write_jpg_to_func(appendBytes, &out, width, height, 3, pixels.data(), 95);
+    return out;
+}
+
+void ResourceTest::SetUp() {
+    Log::setEcho(false);
+    Log::clear();
+    TextureCache::instance().waitForPendingLoads();
+    MainQueue::instance().clear();
+    TextureCache::instance().removeAllTextures();
+    FileSystem::instance().setSearchPaths({});
+    FileSystem::instance().setRoot(folder.path());
+    FileSystem::instance().setWritableDirectory(folder.path() + "writable");
+}
+
+void ResourceTest::TearDown() {
+    TextureCache::instance().waitForPendingLoads();
+    MainQueue::instance().drain();
+    TextureCache::instance().removeAllTextures();
+    FileSystem::instance().setSearchPaths({});
+    ReleasePool::current().drain();
+    Log::clear();
+}
+
+}  // namespace engine::testing

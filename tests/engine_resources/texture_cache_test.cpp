@@ -1,0 +1,103 @@
+#include "engine/resources/texture_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/base/log.h"
+#include "engine/base/main_queue.h"
+#include "fixtures.h"
+
+namespace engine {
+namespace {
+
+using testing::ResourceTest;
+
+class TextureCacheTest : public ResourceTest {};
+
+TEST_F(TextureCacheTest, DecodesByContentNotByName) {
+    folder.write("png_named.jpg", testing::solidPng(3, 2, 10, 20, 30, 40));
+    folder.write("jpeg_named.png", testing::solidJpeg(8, 8, 200, 0, 0));
+    folder.write("broken.png", std::string("not a picture"));
+    auto& cache = TextureCache::instance();
+
+    Texture* png = cache.addImage("png_named.jpg");
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->width(), 3);
+    EXPECT_EQ(png->height(), 2);
+    EXPECT_EQ(png->pixel(2, 1)[3], 40);
+    EXPECT_EQ(png->path(), folder.path() + "png_named.jpg");
+    EXPECT_EQ(cache.addImage(folder.path() + "png_named.jpg"), png);  // keyed by full path
+
+    Texture* jpeg = cache.addImage("jpeg_named.png");
+    ASSERT_NE(jpeg, nullptr);
+    EXPECT_NEAR(jpeg->pixel(4, 4)[0], 200, 8);
+
+    EXPECT_EQ(cache.addImage("broken.png"), nullptr);
+    EXPECT_EQ(Log::count("broken.png"), 1);
+    EXPECT_EQ(cache.addImage("absent.png"), nullptr);
+    EXPECT_TRUE(Log::contains("missing asset: texture absent.png"));
+}
+
+TEST_F(TextureCacheTest, AsyncLoadsCompleteOncePerRequestInALaterDrain) {
+    folder.write("a.png", testing::solidPng(4, 4, 1, 2, 3));
+    folder.write("b.png", testing::solidPng(5, 5, 1, 2, 3));
+    folder.write("bad.png", std::string("\x89PNG broken"));
+    auto& cache = TextureCache::instance();
+    cache.addImage("b.png");  // already cached: still completes later, not at once
+
+    std::map<std::string, std::vector<Texture*>> completions;
+    const char* names[] = {"a.png", "a.png", "b.png", "bad.png", "absent.png"};
+    for (const char* name : names) {
+        cache.addImageAsync(name,
+                            [&completions, name](Texture* t) { completions[name].push_back(t); });
+    }
+    EXPECT_TRUE(completions.empty());
+    cache.waitForPendingLoads();
+    EXPECT_TRUE(completions.empty());  // nothing runs before the main thread drains
+    drainMainQueue();
+    EXPECT_EQ(cache.pendingLoads(), 0);
+    drainMainQueue();  // and nothing runs twice
+
+    ASSERT_EQ(completions["a.png"].size(), 2u);
+    ASSERT_NE(completions["a.png"][0], nullptr);
+    EXPECT_EQ(completions["a.png"][0], completions["a.png"][1]);
+    EXPECT_EQ(completions["a.png"][0]->width(), 4);
+    ASSERT_EQ(completions["b.png"].size(), 1u);
+    EXPECT_EQ(completions["b.png"][0], cache.textureForName("b.png"));
+    EXPECT_EQ(completions["bad.png"], std::vector<Texture*>{nullptr});
+    EXPECT_EQ(completions["absent.png"], std::vector<Texture*>{nullptr});
+    EXPECT_EQ(cache.textureForName("a.png"), completions["a.png"][0]);
+}
+
+TEST_F(TextureCacheTest, AWrittenFileDropsItsCachedPicture) {
+    auto& files = FileSystem::instance();
+    auto& cache = TextureCache::instance();
+    ASSERT_TRUE(files.writeAtomically("face.jpg", testing::solidPng(2, 2, 0, 0, 0)));
+    std::string path = files.writableDirectory() + "face.jpg";
+    RefPtr<Texture> first = cache.addImage(path);
+    ASSERT_TRUE(first);
+
+    ASSERT_TRUE(files.writeAtomically("face.jpg", testing::solidPng(6, 6, 0, 0, 0)));
+    EXPECT_EQ(cache.textureForName(path), nullptr);
+    Texture* second = cache.addImage(path);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->width(), 6);
+
+    // A load that started before a write does not put the old picture back.
+    cache.addImageAsync("missing_until_now.png", [](Texture*) {});
+    Texture* asyncResult = second;
+    ASSERT_TRUE(files.writeAtomically("late.png", testing::solidPng(3, 3, 0, 0, 0)));
+    std::string late = files.writableDirectory() + "late.png";
+    cache.addImageAsync(late, [&](Texture* t) { asyncResult = t; });
+    ASSERT_TRUE(files.writeAtomically("late.png", testing::solidPng(9, 9, 0, 0, 0)));
+    cache.waitForPendingLoads();
+    drainMainQueue();
+    ASSERT_NE(asyncResult, nullptr);
+    Texture* reloaded = cache.addImage(late);
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(reloaded->width(), 9);
+}
+
+}  // namespace
+}  // namespace engine
