@@ -1,0 +1,106 @@
+#include "art.h"
+
+#include <map>
+
+#include "art_painters.h"
+
+namespace assetgen {
+
+Rgba paletteColour(const std::string& name, bool* known) {
+    static const std::map<std::string, Rgba> palette{
+        {"red", {232, 62, 58, 255}},       {"blue", {58, 122, 232, 255}},
+        {"green", {72, 190, 78, 255}},     {"purple", {150, 84, 212, 255}},
+        {"pink", {246, 122, 192, 255}},    {"yellow", {250, 208, 48, 255}},
+        {"neutral", {150, 135, 120, 255}}, {"grey", {150, 150, 158, 255}},
+        {"white", {250, 250, 250, 255}},   {"gold", {245, 180, 40, 255}},
+        {"orange", {245, 140, 40, 255}},   {"cyan", {80, 210, 250, 255}},
+        {"brown", {150, 100, 60, 255}},    {"dark", {50, 50, 70, 255}}};
+    const auto it = palette.find(name);
+    if (known) *known = it != palette.end();
+    return it != palette.end() ? it->second : Rgba{200, 200, 200, 255};
+}
+
+bool paintFrame(const FrameSpec& spec, const Font& font, Image& out, std::string& error) {
+    out = Image(spec.width, spec.height);
+    const std::string& style = spec.style;
+    bool known = true;
+    auto colourArg = [&](std::size_t index, const std::string& fallback) {
+        bool ok = false;
+        const Rgba c = paletteColour(spec.arg(index, fallback), &ok);
+        known = known && ok;
+        return c;
+    };
+    if (style == "monster") {
+        paletteColour(spec.arg(0), &known);
+        paintMonster(out, spec.arg(0), spec.arg(1, "normal"));
+    } else if (style == "neutral") {
+        paintNeutral(out, spec.intArg(0, 1));
+    } else if (style == "stone") {
+        paintStone(out);
+    } else if (style == "diamond") {
+        paintDiamond(out, spec.arg(0) == "selected");
+    } else if (style == "frozen") {
+        paintFrozen(out, spec.arg(0) == "icon");
+    } else if (style == "ice") {
+        paintIce(out, spec.arg(0) == "broken");
+    } else if (style == "marker") {
+        paintMarker(out);
+    } else if (style == "glow") {
+        paintGlow(out, colourArg(0, "white"));
+    } else if (style == "rays") {
+        paintRays(out, colourArg(0, "gold"));
+    } else if (style == "halo") {
+        paintHalo(out, colourArg(0, "cyan"));
+    } else if (style == "ring") {
+        paintRing(out, colourArg(0, "white"));
+    } else if (style == "burst") {
+        paintBurst(out, spec.intArg(0, 1), spec.intArg(1, 5), colourArg(2, "white"));
+    } else if (style == "explosion") {
+        paintExplosion(out, spec.intArg(0, 1), spec.intArg(1, 10));
+    } else if (style == "bolt") {
+        paintBolt(out, spec.intArg(0, 1));
+    } else if (style == "chip") {
+        paintChip(out, colourArg(0, "grey"), spec.intArg(1, 1));
+    } else if (style == "beam") {
+        paintBeam(out, colourArg(0, "yellow"));
+    } else if (style == "arrow") {
+        paintArrow(out, colourArg(0, "gold"));
+    } else if (style == "arrow_down") {
+        paintArrowDown(out, colourArg(0, "green"));
+    } else if (style == "line" || style == "line_glow") {
+        paintLine(out, colourArg(0, "white"), style == "line_glow");
+    } else if (style == "hand") {
+        paintHand(out, spec.intArg(0, 1));
+    } else if (style == "spinner") {
+        paintSpinner(out, spec.intArg(0, 0), spec.intArg(1, 5));
+    } else if (style == "button") {
+        paintButton(out, font, colourArg(0, "green"), spec.arg(1));
+    } else if (style == "round_button") {
+        paintRoundButton(out, font, colourArg(0, "green"), spec.arg(1));
+    } else if (style == "panel") {
+        paintPanel(out, font, colourArg(0, "orange"), spec.arg(1));
+    } else if (style == "banner") {
+        paintBanner(out, font, colourArg(0, "orange"), spec.arg(1));
+    } else if (style == "text") {
+        paintTextPicture(out, font, colourArg(0, "white"), spec.arg(1));
+    } else if (style == "bar") {
+        paintBar(out, colourArg(0, "green"));
+    } else if (style == "icon") {
+        if (!paintIcon(out, font, spec.arg(0))) {
+            error = "unknown icon \"" + spec.arg(0) + "\"";
+            return false;
+        }
+    } else if (style == "gems") {
+        paintGems(out, spec.intArg(0, 1));
+    } else {
+        error = "unknown style \"" + style + "\"";
+        return false;
+    }
+    if (!known) {
+        error = "unknown colour in \"" + spec.name + "\"";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace assetgen
