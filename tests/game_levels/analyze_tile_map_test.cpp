@@ -181,3 +181,42 @@ TEST_F(AnalyzeTileMapTest, IceArrayStaysWithTheReader) {
 }
 
 }  // namespace
+
+namespace {
+
+// Maps whose header and layers disagree: whatever the loader makes of them, the reader gives a
+// layout whose lists match its size, and never reads past a layer.
+TEST_F(AnalyzeTileMapTest, MalformedMapsGiveConsistentLayouts) {
+    const std::string board = tmx_text::map(2, 2, {{"mainLayer", {"##", "##"}}});
+    auto replaced = [&board](const std::string& from, const std::string& to) {
+        std::string text = board;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::string texts[] = {
+        replaced("<map version=\"1.0\" orientation=\"orthogonal\" width=\"2\" height=\"2\"",
+                 "<map version=\"1.0\" orientation=\"orthogonal\" width=\"2000000\" "
+                 "height=\"2000000\""),
+        replaced("<map version=\"1.0\" orientation=\"orthogonal\" width=\"2\" height=\"2\"",
+                 "<map version=\"1.0\" orientation=\"orthogonal\" width=\"-5\" height=\"2\""),
+        replaced("name=\"mainLayer\" width=\"2\"", "name=\"mainLayer\" width=\"1\""),
+        replaced("1,1,\n1,1\n", "1,1,\n"),
+        replaced("1,1,\n1,1\n", "1,1,\n1,x\n"),
+        board.substr(0, board.size() / 2),
+        "",
+    };
+    for (const std::string& text : texts) {
+        engine::RefPtr<engine::TileMap> map = engine::TileMap::createWithXml(text);
+        const AnalyzeTileMap reader(map.get());
+        const RowCol size = reader.getRowCol();
+        EXPECT_GE(size.row, 0);
+        EXPECT_GE(size.col, 0);
+        const std::size_t cells = static_cast<std::size_t>(size.row) * size.col;
+        EXPECT_EQ(reader.getBlockModels().size(), cells);
+        EXPECT_EQ(reader.getIceCubeArray().size(), cells);
+        EXPECT_LE(size.row, 2);
+        EXPECT_LE(size.col, 2);
+    }
+}
+
+}  // namespace
