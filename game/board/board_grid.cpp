@@ -1,0 +1,248 @@
+#include "game/board/board_grid.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/base/random.h"
+#include "engine/scene/scene_runner.h"
+#include "game/board/monster.h"
+
+std::vector<Monster*> mBlocks;
+int mMaxRow = 0;
+int mMaxCol = 0;
+int mStartRow = 0;
+int mStartCol = 0;
+
+namespace {
+
+// Points of the score table.
+constexpr int kColourMonsterBaseScore = 20;
+constexpr int kColourMonsterStepScore = 10;
+constexpr int kNeutralMonsterScore = 600;
+constexpr int kStoneScore = 50;
+constexpr int kDiamondMonsterScore = 200;
+constexpr int kLineSkillScore = 350;
+constexpr int kCrossSkillScore = 700;
+constexpr int kIceCubeHitScore = 100;
+constexpr int kFrozenThawScore = 50;
+
+// Chains of kFirstSkillChainLength and every kSkillChainStep more create a special monster.
+constexpr int kFirstSkillChainLength = 7;
+constexpr int kSkillChainStep = 3;
+
+std::size_t cellIndex(RowCol cell) {
+    return static_cast<std::size_t>(cell.row) * static_cast<std::size_t>(mMaxCol) +
+           static_cast<std::size_t>(cell.col);
+}
+
+bool isFrozenPiece(const Monster* monster) {
+    return monster->getIsFrozen();
+}
+
+void pushIfValid(BoardCells& cells, RowCol cell) {
+    if (IsValid(cell)) cells.push(cell);
+}
+
+}  // namespace
+
+void createBoardGrid(RowCol size, int startRow, int startCol) {
+    mMaxRow = std::max(size.row, 0);
+    mMaxCol = std::max(size.col, 0);
+    mStartRow = startRow;
+    mStartCol = startCol;
+    mBlocks.assign(static_cast<std::size_t>(mMaxRow) * static_cast<std::size_t>(mMaxCol), nullptr);
+}
+
+void releaseBoardGrid() {
+    std::vector<Monster*>().swap(mBlocks);
+    mMaxRow = 0;
+    mMaxCol = 0;
+}
+
+engine::Vec2 cellCentre(RowCol cell, int startRow, int startCol, engine::Size winSize) {
+    // Evaluated in this order, in single precision, so that positions match the tile map exactly.
+    float x = winSize.width / 2 - static_cast<float>(kCentreMapCol - startCol) * cellPitch +
+              static_cast<float>(cell.col) * cellPitch;
+    float y = winSize.height / 2 + static_cast<float>(kCentreMapRow - startRow) * cellPitch -
+              static_cast<float>(cell.row) * cellPitch;
+    return {x, y};
+}
+
+bool IsValid(RowCol cell) {
+    return cell.row >= 0 && cell.row <= mMaxRow - 1 && cell.col >= 0 && cell.col <= mMaxCol - 1;
+}
+
+bool IsBeside(RowCol a, RowCol b) {
+    return std::abs(a.row - b.row) <= 1 && std::abs(a.col - b.col) <= 1;
+}
+
+Monster* getBlock(RowCol cell) {
+    if (!IsValid(cell)) return nullptr;
+    return mBlocks[cellIndex(cell)];
+}
+
+void setBlock(RowCol cell, Monster* monster) {
+    if (!IsValid(cell)) return;
+    if (monster) monster->setRowCol(cell);
+    mBlocks[cellIndex(cell)] = monster;
+}
+
+void switchBlock(RowCol a, RowCol b) {
+    Monster* first = getBlock(a);
+    Monster* second = getBlock(b);
+    setBlock(a, second);
+    setBlock(b, first);
+}
+
+bool IsNoEmpty(RowCol cell) {
+    return IsNoEmpty(getBlock(cell));
+}
+
+bool IsNoEmpty(const Monster* monster) {
+    return monster && monster->getType() != QXBlockType::none;
+}
+
+engine::Vec2 getDefaultPos(RowCol cell) {
+    return cellCentre(cell, mStartRow, mStartCol, engine::SceneRunner::instance().getWinSize());
+}
+
+engine::Vec2 getDefaultPos(const Monster* monster) {
+    return getDefaultPos(monster->getRowCol());
+}
+
+engine::Rect getDefaultBlockBoundingBox(RowCol cell) {
+    engine::Vec2 centre = getDefaultPos(cell);
+    return {centre.x - cellHalfPitch, centre.y - cellHalfPitch, cellPitch, cellPitch};
+}
+
+engine::Rect getDefaultBlockBoundingBox(const Monster* monster) {
+    return getDefaultBlockBoundingBox(monster->getRowCol());
+}
+
+engine::Rect getDefaultMonsterBoundingBox(RowCol cell) {
+    engine::Vec2 centre = getDefaultPos(cell);
+    return {centre.x - monsterHitHalfSize, centre.y - monsterHitHalfSize, monsterHitSize,
+            monsterHitSize};
+}
+
+engine::Rect getDefaultMonsterBoundingBox(const Monster* monster) {
+    return getDefaultMonsterBoundingBox(monster->getRowCol());
+}
+
+bool IsCanMove(const Monster* monster) {
+    return IsNoEmpty(monster) && monster->getType() != QXBlockType::stone &&
+           !isFrozenPiece(monster);
+}
+
+bool IsCanConnect(RowCol cell) {
+    return IsCanConnect(getBlock(cell));
+}
+
+bool IsCanConnect(const Monster* monster) {
+    return IsNoEmpty(monster) && IsColourBlockType(monster->getType()) && !isFrozenPiece(monster);
+}
+
+bool IsAffectStone(RowCol cell) {
+    return IsCanConnect(cell);
+}
+
+bool IsAffectStone(const Monster* monster) {
+    return IsCanConnect(monster);
+}
+
+bool BeInfluenced(RowCol cell) {
+    return BeInfluenced(getBlock(cell));
+}
+
+bool BeInfluenced(const Monster* monster) {
+    if (!IsNoEmpty(monster)) return false;
+    QXBlockType type = monster->getType();
+    return type == QXBlockType::stone || type == QXBlockType::diamond || isFrozenPiece(monster);
+}
+
+bool IsCanCoverIceCube(RowCol cell) {
+    return IsCanCoverIceCube(getBlock(cell));
+}
+
+bool IsCanCoverIceCube(const Monster* monster) {
+    // The same pieces as BeInfluenced; kept apart because the two rules answer different
+    // questions of the elimination.
+    if (!IsNoEmpty(monster)) return false;
+    QXBlockType type = monster->getType();
+    return isFrozenPiece(monster) || type == QXBlockType::stone || type == QXBlockType::diamond;
+}
+
+bool isCanRemove(RowCol cell) {
+    return isCanRemove(getBlock(cell));
+}
+
+bool isCanRemove(const Monster* monster) {
+    return IsNoEmpty(monster) && monster->getType() != QXBlockType::neutral;
+}
+
+BoardCells getSomeBlockAroundBlock(RowCol cell) {
+    BoardCells cells;
+    pushIfValid(cells, {cell.row - 1, cell.col});
+    pushIfValid(cells, {cell.row + 1, cell.col});
+    pushIfValid(cells, {cell.row, cell.col - 1});
+    pushIfValid(cells, {cell.row, cell.col + 1});
+    return cells;
+}
+
+BoardCells getSudokuAroundBlock(RowCol cell) {
+    BoardCells cells = getSomeBlockAroundBlock(cell);
+    cells.push(cell);
+    pushIfValid(cells, {cell.row - 1, cell.col - 1});
+    pushIfValid(cells, {cell.row + 1, cell.col - 1});
+    pushIfValid(cells, {cell.row - 1, cell.col + 1});
+    pushIfValid(cells, {cell.row + 1, cell.col + 1});
+    return cells;
+}
+
+bool IsCreateSkill(int chainLength) {
+    return chainLength >= kFirstSkillChainLength &&
+           (chainLength - kFirstSkillChainLength) % kSkillChainStep == 0;
+}
+
+QXBlockSkillType GetCreateSkill(int chainLength) {
+    if (!IsCreateSkill(chainLength)) return QXBlockSkillType::none;
+    return engine::Random::intInRange(1, 2) == 1 ? QXBlockSkillType::hor : QXBlockSkillType::ver;
+}
+
+bool vectorContain(const engine::NodeVector<Monster>& list, const Monster* monster) {
+    return list.contains(monster);
+}
+
+int getScoreMonster(QXBlockType type, int index) {
+    if (IsColourBlockType(type)) return kColourMonsterBaseScore + kColourMonsterStepScore * index;
+    switch (type) {
+        case QXBlockType::neutral:
+            return kNeutralMonsterScore;
+        case QXBlockType::stone:
+            return kStoneScore;
+        case QXBlockType::diamond:
+            return kDiamondMonsterScore;
+        default:
+            return 0;
+    }
+}
+
+int getScoreSkillMonster(QXBlockSkillType skill) {
+    switch (skill) {
+        case QXBlockSkillType::hor:
+        case QXBlockSkillType::ver:
+            return kLineSkillScore;
+        case QXBlockSkillType::horVer:
+            return kCrossSkillScore;
+        default:
+            return 0;
+    }
+}
+
+int getScoreIceCube() {
+    return kIceCubeHitScore;
+}
+
+int getScoreFrozen() {
+    return kFrozenThawScore;
+}
