@@ -15,32 +15,14 @@
 #include <thread>
 
 #include "engine/base/main_queue.h"
+#include "main_queue_pump.h"
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
 
-// Drains the main-thread queue until `done` holds or a generous deadline passes.
-bool pumpUntil(const std::function<bool()>& done, std::chrono::seconds limit = 20s) {
-    auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        MainQueue::instance().drain();
-        std::this_thread::yield();
-    }
-    return true;
-}
-
-// Waits, without running anything, until a reply is queued for the main thread.
-bool waitForQueuedReply(std::chrono::seconds limit = 20s) {
-    auto deadline = std::chrono::steady_clock::now() + limit;
-    while (MainQueue::instance().empty()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
+using engine::testing::pumpUntil;
 
 std::string binaryBody() {
     std::string body;
@@ -294,7 +276,7 @@ TEST_F(HttpClientTest, ShutdownWithRequestsInFlightDropsThemAndReleasesOwners) {
     // One that has finished but whose reply still waits in the main queue.
     client.get(server.url("/binary"), owner,
                [&](HttpClient&, const HttpResponse&) { called = true; });
-    bool binaryQueued = waitForQueuedReply();
+    bool binaryQueued = engine::testing::waitForQueuedTask();
     EXPECT_EQ(owner->referenceCount(), 5);
 
     client.shutdown();
@@ -321,7 +303,7 @@ TEST_F(HttpClientTest, DestroyingTheClientInFlightIsSafe) {
         shortLived.get(server.url("/binary"), owner, [](HttpClient&, const HttpResponse&) {
             ADD_FAILURE() << "a destroyed client delivered a reply";
         });
-        EXPECT_TRUE(waitForQueuedReply());
+        EXPECT_TRUE(engine::testing::waitForQueuedTask());
     }
     EXPECT_EQ(owner->referenceCount(), 1);
     MainQueue::instance().drain();

@@ -1,0 +1,206 @@
+#include "engine/services/http_social_agent.h"
+
+#include <rapidjson/document.h>
+
+#include <cctype>
+#include <cstdio>
+
+#include "engine/base/log.h"
+#include "engine/base/main_queue.h"
+
+namespace engine {
+namespace {
+
+std::string encodePath(const std::string& path) {
+    std::string encoded;
+    for (unsigned char ch : path) {
+        if (std::isalnum(ch) ||
+            std::string_view("-._~/:,").find(static_cast<char>(ch)) != std::string_view::npos) {
+            encoded += static_cast<char>(ch);
+        } else {
+            char buffer[4];
+            std::snprintf(buffer, sizeof buffer, "%%%02X", ch);
+            encoded += buffer;
+        }
+    }
+    return encoded;
+}
+
+HttpForm toForm(const SocialParameters& parameters) {
+    return HttpForm(parameters.begin(), parameters.end());
+}
+
+const char* methodName(HttpMethod method) {
+    switch (method) {
+        case HttpMethod::Get:
+            return "GET";
+        case HttpMethod::Post:
+            return "POST";
+        case HttpMethod::Delete:
+            return "DELETE";
+    }
+    return "?";
+}
+
+// The code and text a failed response gives the game.
+std::pair<int, std::string> failureOf(const HttpResponse& response) {
+    int code = response.status > 0 ? static_cast<int>(response.status) : kSocialNoAnswer;
+    std::string text = response.bodyText();
+    if (text.empty() || text.front() != '{') text = SocialAgent::errorJson(response.error);
+    return {code, text};
+}
+
+}  // namespace
+
+HttpSocialAgent::HttpSocialAgent(HttpClient& client, std::string graphApiBase,
+                                 std::string accessToken)
+    : client_(client),
+      base_(std::move(graphApiBase)),
+      token_(std::move(accessToken)),
+      state_(std::make_shared<State>()) {
+    while (!base_.empty() && base_.back() == '/') base_.pop_back();
+}
+
+HttpSocialAgent::~HttpSocialAgent() = default;
+
+std::string HttpSocialAgent::redact(std::string text, const std::string& token) {
+    if (!token.empty()) {
+        for (std::size_t at = text.find(token); at != std::string::npos;
+             at = text.find(token, at)) {
+            text.replace(at, token.size(), "[redacted]");
+            at += 10;
+        }
+    }
+    const std::string key = "access_token=";
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at)) {
+        std::size_t start = at + key.size();
+        std::size_t end = text.find_first_of("&# \"'", start);
+        text.replace(start, (end == std::string::npos ? text.size() : end) - start, "[redacted]");
+        at = start;
+    }
+    return text;
+}
+
+std::string HttpSocialAgent::addressOf(const std::string& path,
+                                       const SocialParameters& query) const {
+    std::size_t start = path.find_first_not_of('/');
+    std::string address =
+        base_ + "/" + encodePath(start == std::string::npos ? std::string() : path.substr(start));
+    std::string encoded = HttpClient::formEncode(toForm(query));
+    if (!encoded.empty()) address += "?" + encoded;
+    return address;
+}
+
+void HttpSocialAgent::send(HttpMethod method, const std::string& path,
+                           const SocialParameters& parameters,
+                           std::function<void(const HttpResponse&)> onResponse) {
+    HttpRequest request;
+    request.method = method;
+    request.url = addressOf(path, method == HttpMethod::Post ? SocialParameters{} : parameters);
+    if (method == HttpMethod::Post) request.form = toForm(parameters);
+    request.headers.push_back("Authorization: Bearer " + token_);
+    request.headers.push_back("Accept: application/json");
+    std::string shown = redact(request.url, token_);
+    std::string token = token_;
+    client_.send(std::move(request), nullptr,
+                 [alive = std::weak_ptr<State>(state_), method, shown, token,
+                  onResponse = std::move(onResponse)](HttpClient&, const HttpResponse& response) {
+                     if (alive.expired()) return;
+                     if (!response.succeeded) {
+                         log("social: %s %s failed: %s", methodName(method), shown.c_str(),
+                             redact(response.error, token).c_str());
+                     }
+                     onResponse(response);
+                 });
+}
+
+void HttpSocialAgent::fail(SocialCallback callback, const std::string& message) {
+    MainQueue::instance().post(
+        [alive = std::weak_ptr<State>(state_), callback = std::move(callback), message] {
+            if (!alive.expired() && callback) callback(1, errorJson(message));
+        });
+}
+
+void HttpSocialAgent::login(const std::string& permissions, SocialCallback onResult) {
+    log("social: log in asking for %s", permissions.c_str());
+    if (token_.empty() || base_.empty()) {
+        fail(std::move(onResult), "no access token or Graph address configured");
+        return;
+    }
+    std::weak_ptr<State> alive = state_;
+    send(HttpMethod::Get, "me", {{"fields", "id,name"}},
+         [alive, onResult = std::move(onResult)](const HttpResponse& response) {
+             auto state = alive.lock();
+             if (!state) return;
+             if (!response.succeeded) {
+                 auto [code, text] = failureOf(response);
+                 if (onResult) onResult(code, text);
+                 return;
+             }
+             rapidjson::Document reply;
+             std::string body = response.bodyText();
+             reply.Parse(body.c_str(), body.size());
+             if (reply.HasParseError() || !reply.IsObject() || !reply.HasMember("id") ||
+                 !reply["id"].IsString() || reply["id"].GetStringLength() == 0) {
+                 if (onResult) onResult(1, errorJson("the login reply carries no user id"));
+                 return;
+             }
+             state->loggedIn = true;
+             state->userId = reply["id"].GetString();
+             if (onResult) onResult(kSocialSuccess, "logged in as " + state->userId);
+         });
+}
+
+void HttpSocialAgent::logout() {
+    state_->loggedIn = false;
+    state_->userId.clear();
+}
+
+void HttpSocialAgent::request(const std::string& path, int method,
+                              const SocialParameters& parameters, SocialCallback onReply) {
+    HttpMethod httpMethod;
+    switch (method) {
+        case kSocialGet:
+            httpMethod = HttpMethod::Get;
+            break;
+        case kSocialPost:
+            httpMethod = HttpMethod::Post;
+            break;
+        case kSocialDelete:
+            httpMethod = HttpMethod::Delete;
+            break;
+        default:
+            fail(std::move(onReply), "unknown method code " + std::to_string(method));
+            return;
+    }
+    if (!state_->loggedIn) {
+        fail(std::move(onReply), "not logged in");
+        return;
+    }
+    send(httpMethod, path, parameters,
+         [onReply = std::move(onReply)](const HttpResponse& response) {
+             if (!onReply) return;
+             if (response.succeeded) {
+                 onReply(kSocialSuccess, response.bodyText());
+             } else {
+                 auto [code, text] = failureOf(response);
+                 onReply(code, text);
+             }
+         });
+}
+
+void HttpSocialAgent::share(const SocialParameters& parameters, SocialCallback onResult) {
+    SocialParameters post;
+    for (const auto& [key, value] : parameters) {
+        if (key == "imageUrl") {
+            post["picture"] = value;
+        } else if (key == "contentTitle") {
+            post["name"] = value;
+        } else {
+            post[key] = value;
+        }
+    }
+    request("me/feed", kSocialPost, post, std::move(onResult));
+}
+
+}  // namespace engine
