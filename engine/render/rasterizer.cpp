@@ -1,0 +1,262 @@
+#include "engine/render/rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/base/texture.h"
+#include "engine/render/pixel_blend.h"
+
+namespace engine::raster {
+namespace {
+
+using Fixed = std::int64_t;  // 16.16; 64 bits so that no span of a huge quad can overflow
+constexpr double kFixedOne = 65536.0;
+
+// Keeps solved span ends representable as int whatever the quad.
+constexpr double kFarAway = 1e8;
+
+// The rows of a quad and, for each row, the columns whose centres map inside the unit square.
+class QuadSpans {
+public:
+    QuadSpans(const Target& target, const AffineTransform& unitToPixels) {
+        if (!unitToPixels.isInvertible()) return;
+        toUnit_ = unitToPixels.inverse();
+        Rect box = unitToPixels.applyToRect(Rect(0, 0, 1, 1));
+        if (!std::isfinite(box.minX()) || !std::isfinite(box.maxX()) ||
+            !std::isfinite(box.minY()) || !std::isfinite(box.maxY())) {
+            return;
+        }
+        x0_ = clampToInt(std::floor(box.minX()), 0, target.width);
+        x1_ = clampToInt(std::ceil(box.maxX()), 0, target.width);
+        y0_ = clampToInt(std::floor(box.minY()), 0, target.height);
+        y1_ = clampToInt(std::ceil(box.maxY()), 0, target.height);
+    }
+
+    // Calls span(y, xBegin, xEnd) for every non-empty row span, top to bottom.
+    template <class Span>
+    void forEach(Span&& span) const {
+        const double sx = toUnit_.a, sy = toUnit_.c, s0 = toUnit_.tx;
+        const double tx = toUnit_.b, ty = toUnit_.d, t0 = toUnit_.ty;
+        for (int y = y0_; y < y1_; ++y) {
+            double centreY = y + 0.5;
+            int begin = x0_, end = x1_;
+            narrow(s0 + sy * centreY, sx, begin, end);
+            narrow(t0 + ty * centreY, tx, begin, end);
+            if (begin < end) span(y, begin, end);
+        }
+    }
+
+    const AffineTransform& toUnit() const { return toUnit_; }
+
+private:
+    static int clampToInt(double v, int lo, int hi) {
+        return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+    }
+
+    // Narrows [begin, end) to the columns i whose centre i + 0.5 gives 0 <= v0 + dv * centre < 1.
+    static void narrow(double v0, double dv, int& begin, int& end) {
+        if (dv == 0) {
+            if (!(v0 >= 0 && v0 < 1)) end = begin;
+            return;
+        }
+        double atZero = std::clamp(-v0 / dv, -kFarAway, kFarAway);
+        double atOne = std::clamp((1 - v0) / dv, -kFarAway, kFarAway);
+        if (dv > 0) {
+            begin = std::max(begin, static_cast<int>(std::ceil(atZero - 0.5)));
+            end = std::min(end, static_cast<int>(std::ceil(atOne - 0.5)));
+        } else {
+            begin = std::max(begin, static_cast<int>(std::floor(atOne - 0.5)) + 1);
+            end = std::min(end, static_cast<int>(std::floor(atZero - 0.5)) + 1);
+        }
+    }
+
+    AffineTransform toUnit_;
+    int x0_ = 0, x1_ = 0, y0_ = 0, y1_ = 0;
+};
+
+// Nearest-texel reads from a rectangle of a texture; coordinates are clamped to the rectangle so
+// that rounding at a quad's edge never reads a neighbouring picture of a sheet.
+struct Sampler {
+    const std::uint8_t* texels = nullptr;
+    Fixed stride = 0;  // texels a row
+    Fixed minX = 0, maxX = 0, minY = 0, maxY = 0;
+
+    std::uint32_t at(Fixed u, Fixed v) const {
+        Fixed x = std::clamp<Fixed>(u >> 16, minX, maxX);
+        Fixed y = std::clamp<Fixed>(v >> 16, minY, maxY);
+        std::uint32_t word;
+        std::memcpy(&word, texels + (y * stride + x) * 4, 4);
+        return word;
+    }
+};
+
+enum class Tint { none, alphaOnly, full };
+
+template <Tint kTint>
+inline std::uint32_t tinted(std::uint32_t texel, Color4B tint, std::uint32_t& alpha) {
+    using namespace pixel;
+    alpha = alphaOf(texel);
+    if constexpr (kTint == Tint::none) {
+        return texel;
+    } else if constexpr (kTint == Tint::alphaOnly) {
+        alpha = mul255(alpha, tint.a);
+        return texel;
+    } else {
+        alpha = mul255(alpha, tint.a);
+        return pack(mul255(texel & 0xFFu, tint.r), mul255((texel >> 8) & 0xFFu, tint.g),
+                    mul255((texel >> 16) & 0xFFu, tint.b), 0);
+    }
+}
+
+// One row of a textured quad: `count` pixels from `dest`, texture coordinates (u, v) stepping by
+// (du, dv). Fully transparent texels are skipped; opaque untinted ones are stored as they are.
+template <Tint kTint, bool kClipped>
+void paintTexturedSpan(std::uint32_t* dest, const std::uint8_t* clip, int count, Fixed u, Fixed v,
+                       Fixed du, Fixed dv, const Sampler& sampler, Color4B tint) {
+    using namespace pixel;
+    for (int i = 0; i < count; ++i, u += du, v += dv) {
+        if constexpr (kClipped) {
+            if (!clip[i]) continue;
+        }
+        std::uint32_t alpha;
+        std::uint32_t colour = tinted<kTint>(sampler.at(u, v), tint, alpha);
+        if (alpha == 0) continue;
+        if constexpr (kTint != Tint::full) {
+            if (alpha == 255) {
+                dest[i] = colour;
+                continue;
+            }
+        }
+        dest[i] = over(premultiply(colour, alpha), alpha, dest[i]);
+    }
+}
+
+void markTexturedSpan(std::uint8_t* stencil, int count, Fixed u, Fixed v, Fixed du, Fixed dv,
+                      const Sampler& sampler, std::uint32_t tintAlpha, std::uint32_t alphaMin) {
+    for (int i = 0; i < count; ++i, u += du, v += dv) {
+        std::uint32_t alpha = pixel::mul255(pixel::alphaOf(sampler.at(u, v)), tintAlpha);
+        if (alpha >= alphaMin) stencil[i] = 1;
+    }
+}
+
+template <bool kClipped>
+void paintSolidSpan(std::uint32_t* dest, const std::uint8_t* clip, int count,
+                    std::uint32_t premultiplied, std::uint32_t alpha) {
+    for (int i = 0; i < count; ++i) {
+        if constexpr (kClipped) {
+            if (!clip[i]) continue;
+        }
+        dest[i] = alpha == 255 ? premultiplied : pixel::over(premultiplied, alpha, dest[i]);
+    }
+}
+
+// The texture rectangle as an affine map of the unit square (t up, texture rows down).
+AffineTransform unitToTexels(const Rect& source, bool rotated) {
+    if (rotated) {
+        // The picture's x runs down the stored rectangle and its y (up) runs to the right.
+        return {0, source.size.height, source.size.width, 0, source.minX(), source.minY()};
+    }
+    return {source.size.width, 0, 0, -source.size.height, source.minX(), source.maxY()};
+}
+
+template <Tint kTint, bool kClipped>
+void paintTexture(const Target& target, const QuadSpans& spans, const AffineTransform& toTexels,
+                  const Sampler& sampler, Color4B tint) {
+    const Fixed du = std::llround(toTexels.a * kFixedOne);
+    const Fixed dv = std::llround(toTexels.b * kFixedOne);
+    spans.forEach([&](int y, int begin, int end) {
+        double cx = begin + 0.5, cy = y + 0.5;
+        Fixed u = std::llround((toTexels.a * cx + toTexels.c * cy + toTexels.tx) * kFixedOne);
+        Fixed v = std::llround((toTexels.b * cx + toTexels.d * cy + toTexels.ty) * kFixedOne);
+        std::size_t row = static_cast<std::size_t>(y) * target.width;
+        const std::uint8_t* clip = kClipped ? target.clip + row + begin : nullptr;
+        paintTexturedSpan<kTint, kClipped>(target.pixels + row + begin, clip, end - begin, u, v, du,
+                                           dv, sampler, tint);
+    });
+}
+
+template <Tint kTint>
+void paintTexture(const Target& target, const QuadSpans& spans, const AffineTransform& toTexels,
+                  const Sampler& sampler, Color4B tint) {
+    if (target.clip) {
+        paintTexture<kTint, true>(target, spans, toTexels, sampler, tint);
+    } else {
+        paintTexture<kTint, false>(target, spans, toTexels, sampler, tint);
+    }
+}
+
+}  // namespace
+
+void drawTexture(const Target& target, const Texture& texture, const Rect& source, bool rotated,
+                 const AffineTransform& unitToPixels, Color4B tint) {
+    if (tint.a == 0 && !target.stencil) return;
+    if (texture.width() <= 0 || texture.height() <= 0) return;
+    if (source.size.width <= 0 || source.size.height <= 0) return;
+    QuadSpans spans(target, unitToPixels);
+
+    Sampler sampler;
+    sampler.texels = texture.pixels().data();
+    sampler.stride = texture.width();
+    auto lastTexel = [](float edge, int size) {
+        return std::clamp<Fixed>(static_cast<Fixed>(std::ceil(edge)) - 1, 0, size - 1);
+    };
+    auto firstTexel = [](float edge, int size) {
+        return std::clamp<Fixed>(static_cast<Fixed>(std::floor(edge)), 0, size - 1);
+    };
+    sampler.minX = firstTexel(source.minX(), texture.width());
+    sampler.maxX = std::max(sampler.minX, lastTexel(source.maxX(), texture.width()));
+    sampler.minY = firstTexel(source.minY(), texture.height());
+    sampler.maxY = std::max(sampler.minY, lastTexel(source.maxY(), texture.height()));
+
+    // Frame pixel -> unit square -> texels, as one map.
+    AffineTransform toTexels = unitToTexels(source, rotated) * spans.toUnit();
+
+    if (target.stencil) {
+        const Fixed du = std::llround(toTexels.a * kFixedOne);
+        const Fixed dv = std::llround(toTexels.b * kFixedOne);
+        spans.forEach([&](int y, int begin, int end) {
+            double cx = begin + 0.5, cy = y + 0.5;
+            Fixed u = std::llround((toTexels.a * cx + toTexels.c * cy + toTexels.tx) * kFixedOne);
+            Fixed v = std::llround((toTexels.b * cx + toTexels.d * cy + toTexels.ty) * kFixedOne);
+            markTexturedSpan(target.stencil + static_cast<std::size_t>(y) * target.width + begin,
+                             end - begin, u, v, du, dv, sampler, tint.a, target.stencilAlphaMin);
+        });
+        return;
+    }
+    bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    if (white && tint.a == 255) {
+        paintTexture<Tint::none>(target, spans, toTexels, sampler, tint);
+    } else if (white) {
+        paintTexture<Tint::alphaOnly>(target, spans, toTexels, sampler, tint);
+    } else {
+        paintTexture<Tint::full>(target, spans, toTexels, sampler, tint);
+    }
+}
+
+void fillQuad(const Target& target, const AffineTransform& unitToPixels, Color4B color) {
+    QuadSpans spans(target, unitToPixels);
+    if (target.stencil) {
+        if (color.a < target.stencilAlphaMin) return;
+        spans.forEach([&](int y, int begin, int end) {
+            std::memset(target.stencil + static_cast<std::size_t>(y) * target.width + begin, 1,
+                        static_cast<std::size_t>(end - begin));
+        });
+        return;
+    }
+    if (color.a == 0) return;
+    std::uint32_t premultiplied =
+        pixel::premultiply(pixel::pack(color.r, color.g, color.b, 0), color.a);
+    spans.forEach([&](int y, int begin, int end) {
+        std::size_t row = static_cast<std::size_t>(y) * target.width;
+        if (target.clip) {
+            paintSolidSpan<true>(target.pixels + row + begin, target.clip + row + begin,
+                                 end - begin, premultiplied, color.a);
+        } else {
+            paintSolidSpan<false>(target.pixels + row + begin, nullptr, end - begin, premultiplied,
+                                  color.a);
+        }
+    });
+}
+
+}  // namespace engine::raster
