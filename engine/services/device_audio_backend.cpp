@@ -76,7 +76,11 @@ DeviceAudioBackend::Chunk* DeviceAudioBackend::loadChunk(const AudioSource& sour
     auto& slot = chunks_[source.path];
     if (!slot) {
         slot = std::make_unique<Chunk>();
-        slot->chunk = Mix_LoadWAV(source.path.c_str());
+        // The stream is closed here: the mixer does not free it when a decode fails.
+        if (SDL_RWops* stream = SDL_RWFromFile(source.path.c_str(), "rb")) {
+            slot->chunk = Mix_LoadWAV_RW(stream, 0);
+            SDL_RWclose(stream);
+        }
         if (!slot->chunk)
             log("audio: cannot decode sound %s: %s", source.name.c_str(), Mix_GetError());
     }

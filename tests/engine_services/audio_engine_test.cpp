@@ -1,5 +1,6 @@
 #include "engine/services/audio_engine.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -197,6 +198,13 @@ TEST(DeviceAudioBackend, PlaysStopsAndFallsBack) {
     unsetenv("SDL_AUDIODRIVER");
     Log::setEcho(true);
 }
+
+// SDL keeps a little state until it is shut down as a whole; the test owns SDL here.
+class SdlShutdown : public ::testing::Environment {
+public:
+    void TearDown() override { SDL_Quit(); }
+};
+const auto* const sdlShutdown = ::testing::AddGlobalTestEnvironment(new SdlShutdown);
 
 TEST(DeviceAudioBackend, FactoryFallsBackToRecording) {
     auto backend = createAudioBackend(false);
