@@ -38,11 +38,17 @@ public:
     void setTag(int tag) { tag_ = tag; }
 
 protected:
+    // Changes whenever the action starts or stops. A composite compares it around a member's
+    // tick: when it changed, a call-back stopped (or restarted) the composite, which must then
+    // leave its state alone.
+    unsigned getRunId() const { return runId_; }
+
     Node* target_ = nullptr;  // not retained: the action runner retains running targets
     Node* originalTarget_ = nullptr;
 
 private:
     int tag_ = kInvalidTag;
+    unsigned runId_ = 0;
 };
 
 }  // namespace engine

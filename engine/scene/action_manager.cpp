@@ -30,27 +30,48 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         entries_.push_back(std::move(created));
     }
     action->retain();
-    (updating_ ? entry->added : entry->actions).push_back(action);
+    if (updating_) {
+        entry->added.push_back(action);
+        dirty_ = true;
+    } else {
+        entry->actions.push_back(action);
+    }
     action->startWithTarget(target);
 }
 
-void ActionManager::detach(Entry& /*entry*/, std::vector<Action*>& list, std::size_t index) {
+void ActionManager::detach(std::vector<Action*>& list, std::size_t index) {
     Action* action = list[index];
     list[index] = nullptr;
+    dirty_ = true;
     action->stop();
     action->release();
 }
 
+void ActionManager::retire(Entry& entry) {
+    Node* target = entry.target;
+    byTarget_.erase(target);
+    entry.target = nullptr;
+    dirty_ = true;
+    // Last: this may destroy the node, whose destructor may come back here.
+    target->release();
+}
+
+void ActionManager::settle(Entry& entry) {
+    if (updating_ || !entry.target) return;
+    auto& actions = entry.actions;
+    actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+    if (actions.empty() && entry.added.empty()) retire(entry);
+}
+
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    Node* target = action->getOriginalTarget();
-    Entry* entry = find(target);
+    Entry* entry = find(action->getOriginalTarget());
     if (!entry) return;
     for (auto* list : {&entry->actions, &entry->added}) {
         for (std::size_t i = 0; i < list->size(); ++i) {
             if ((*list)[i] == action) {
-                detach(*entry, *list, i);
-                if (!updating_) compact();
+                detach(*list, i);
+                settle(*entry);
                 return;
             }
         }
@@ -62,10 +83,10 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
     if (!entry) return;
     for (auto* list : {&entry->actions, &entry->added}) {
         for (std::size_t i = 0; i < list->size(); ++i) {
-            if ((*list)[i]) detach(*entry, *list, i);
+            if ((*list)[i]) detach(*list, i);
         }
     }
-    if (!updating_) compact();
+    settle(*entry);
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
@@ -74,8 +95,8 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
     for (auto* list : {&entry->actions, &entry->added}) {
         for (std::size_t i = 0; i < list->size(); ++i) {
             if ((*list)[i] && (*list)[i]->getTag() == tag) {
-                detach(*entry, *list, i);
-                if (!updating_) compact();
+                detach(*list, i);
+                settle(*entry);
                 return;
             }
         }
@@ -87,10 +108,10 @@ void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
     if (!entry || tag == Action::kInvalidTag) return;
     for (auto* list : {&entry->actions, &entry->added}) {
         for (std::size_t i = 0; i < list->size(); ++i) {
-            if ((*list)[i] && (*list)[i]->getTag() == tag) detach(*entry, *list, i);
+            if ((*list)[i] && (*list)[i]->getTag() == tag) detach(*list, i);
         }
     }
-    if (!updating_) compact();
+    settle(*entry);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -128,55 +149,52 @@ void ActionManager::update(float dt) {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry* entry = entries_[i].get();
         for (std::size_t j = 0; j < entry->actions.size(); ++j) {
-            if (entry->paused) break;
+            // A call-back may pause or stop the node part way through its list.
+            if (entry->paused || !entry->target) break;
             Action* action = entry->actions[j];
             if (!action) continue;
             // The step may stop the action (or everything); keep it alive until it returns.
             action->retain();
             double remaining = dt;
             bool finished = action->step(remaining);
-            if (finished && entry->actions[j] == action) detach(*entry, entry->actions, j);
+            if (finished && entry->actions[j] == action) detach(entry->actions, j);
             action->release();
         }
     }
     updating_ = false;
-    compact();
+    if (dirty_) compactAll();
 }
 
-void ActionManager::compact() {
-    // Merging and erasing may release the last reference to a target, whose destructor may in
-    // turn stop actions; collect first, release afterwards.
-    std::vector<Node*> releasedTargets;
-    for (auto& entry : entries_) {
+void ActionManager::compactAll() {
+    dirty_ = false;
+    // Indexes, not iterators: releasing a node may run its destructor, which may stop or start
+    // actions of other nodes (appending entries) while this loop runs.
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry* entry = entries_[i].get();
+        if (!entry->target) continue;
         auto& actions = entry->actions;
         actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
         for (Action* action : entry->added) {
             if (action) actions.push_back(action);
         }
         entry->added.clear();
+        if (actions.empty()) retire(*entry);
     }
-    auto empty = [](const std::unique_ptr<Entry>& e) { return e->actions.empty(); };
-    for (auto& entry : entries_) {
-        if (empty(entry)) {
-            byTarget_.erase(entry->target);
-            releasedTargets.push_back(entry->target);
-        }
-    }
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), empty), entries_.end());
-    for (Node* target : releasedTargets) target->release();
+    std::erase_if(entries_, [](const std::unique_ptr<Entry>& entry) { return !entry->target; });
 }
 
 void ActionManager::reset() {
     std::vector<std::unique_ptr<Entry>> old;
     old.swap(entries_);
     byTarget_.clear();
+    dirty_ = false;
     for (auto& entry : old) {
         for (auto* list : {&entry->actions, &entry->added}) {
             for (Action* action : *list) {
                 if (action) action->release();
             }
         }
-        entry->target->release();
+        if (entry->target) entry->target->release();
     }
 }
 

@@ -5,6 +5,9 @@
 // while the runner steps get their first tick in the next frame's step; actions stopped while it
 // steps (also the one stepping, and also by removing their node) are dropped at once and their
 // memory released after the step, so call-backs may remove anything, themselves included.
+//
+// Stopping an action empties its slot; the lists are compacted once, at the end of the step,
+// so stopping is O(actions of that node) and a frame in steady state allocates nothing.
 
 #include <cstddef>
 #include <memory>
@@ -36,23 +39,30 @@ public:
 
     // Drops every action without stopping it (used when an engine is torn down between tests).
     void reset();
-    std::size_t targetCount() const { return entries_.size(); }
+    // Nodes with at least one running action.
+    std::size_t targetCount() const { return byTarget_.size(); }
 
 private:
     struct Entry {
-        Node* target = nullptr;        // retained
-        std::vector<Action*> actions;  // retained; nullptr for slots emptied during a step
+        Node* target = nullptr;        // retained; nullptr once the entry has no actions left
+        std::vector<Action*> actions;  // retained; nullptr for stopped slots
         std::vector<Action*> added;    // retained; started during a step
         bool paused = false;
     };
 
     Entry* find(const Node* target) const;
-    void detach(Entry& entry, std::vector<Action*>& list, std::size_t index);
-    void compact();
+    void detach(std::vector<Action*>& list, std::size_t index);
+    // Outside a step: drops the entry's empty slots and, when nothing is left, the entry.
+    void settle(Entry& entry);
+    // Lets go of the node of an entry without actions; the entry itself goes in compactAll.
+    void retire(Entry& entry);
+    // After a step: merges the actions added during it and drops empty slots and entries.
+    void compactAll();
 
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const Node*, Entry*> byTarget_;
     bool updating_ = false;
+    bool dirty_ = false;
 };
 
 }  // namespace engine

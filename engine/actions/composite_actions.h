@@ -1,0 +1,117 @@
+#pragma once
+// Actions made of actions: in order (Sequence), together (Spawn), again (Repeat, RepeatForever)
+// and faster or slower (Speed).
+//
+// Time a member does not use passes on within the same frame: to the next member of a sequence,
+// to the next round of a repeat. A member starts when its turn comes (so "to" members read their
+// start then) and the first member starts with the composite. When a member's tick stops the
+// composite (a call-back that removes the node, say), nothing after it runs.
+
+#include <initializer_list>
+#include <vector>
+
+#include "engine/actions/finite_action.h"
+
+namespace engine {
+
+class Sequence : public FiniteTimeAction {
+public:
+    // Null members (a failed create) are left out.
+    static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
+    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    bool init(const std::vector<FiniteTimeAction*>& actions);
+    Sequence* clone() const override;
+
+    void startWithTarget(Node* target) override;
+    bool step(double& dt) override;
+    void stop() override;
+    bool isDone() const override { return current_ >= actions_.size(); }
+
+private:
+    std::vector<RefPtr<FiniteTimeAction>> actions_;
+    std::size_t current_ = 0;
+    bool currentStarted_ = false;
+};
+
+// Runs its members together; it lasts as long as its longest member.
+class Spawn : public FiniteTimeAction {
+public:
+    static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
+    static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
+    bool init(const std::vector<FiniteTimeAction*>& actions);
+    Spawn* clone() const override;
+
+    void startWithTarget(Node* target) override;
+    bool step(double& dt) override;
+    void stop() override;
+    bool isDone() const override { return running_ == 0; }
+
+private:
+    std::vector<RefPtr<FiniteTimeAction>> actions_;
+    std::vector<bool> finished_;
+    std::size_t running_ = 0;
+};
+
+// Runs the action `times` times in a row. Rounds that take no time all run in one tick.
+class Repeat : public FiniteTimeAction {
+public:
+    static Repeat* create(FiniteTimeAction* action, unsigned times);
+    bool init(FiniteTimeAction* action, unsigned times);
+    Repeat* clone() const override;
+
+    void startWithTarget(Node* target) override;
+    bool step(double& dt) override;
+    void stop() override;
+    bool isDone() const override { return done_ == times_; }
+    FiniteTimeAction* getInnerAction() const { return inner_.get(); }
+
+private:
+    RefPtr<FiniteTimeAction> inner_;
+    unsigned times_ = 1;
+    unsigned done_ = 0;
+    bool innerRunning_ = false;
+};
+
+// Runs the action again and again until stopped. A round that takes no time runs once a tick.
+class RepeatForever : public Action {
+public:
+    static RepeatForever* create(FiniteTimeAction* action);
+    bool init(FiniteTimeAction* action);
+    RepeatForever* clone() const override;
+
+    void startWithTarget(Node* target) override;
+    bool step(double& dt) override;
+    void stop() override;
+    bool isDone() const override { return false; }
+    double getDuration() const override;
+    FiniteTimeAction* getInnerAction() const { return inner_.get(); }
+
+private:
+    RefPtr<FiniteTimeAction> inner_;
+    bool innerRunning_ = false;
+};
+
+// Runs an action `speed` times as fast (0.5: half as fast; 0 or less: frozen).
+class Speed : public Action {
+public:
+    static Speed* create(Action* action, float speed);
+    bool init(Action* action, float speed);
+    Speed* clone() const override;
+
+    void startWithTarget(Node* target) override;
+    bool step(double& dt) override;
+    void stop() override;
+    bool isDone() const override { return inner_->isDone(); }
+    double getDuration() const override;
+
+    float getSpeed() const { return speed_; }
+    void setSpeed(float speed) { speed_ = speed; }
+    Action* getInnerAction() const { return inner_.get(); }
+
+private:
+    RefPtr<Action> inner_;
+    float speed_ = 1;
+    bool innerRunning_ = false;
+};
+
+}  // namespace engine
