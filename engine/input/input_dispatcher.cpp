@@ -16,8 +16,9 @@ KeyListener* KeyListener::create() {
 }
 
 InputDispatcher& InputDispatcher::instance() {
-    static InputDispatcher dispatcher;
-    return dispatcher;
+    // Never destroyed: nodes that outlive static destruction still unbind their listeners here.
+    static InputDispatcher* dispatcher = new InputDispatcher();
+    return *dispatcher;
 }
 
 void InputDispatcher::addTouchListener(TouchListener* listener, Node* node) {
@@ -26,6 +27,8 @@ void InputDispatcher::addTouchListener(TouchListener* listener, Node* node) {
     listener->node_ = node;
     listener->paused_ = !node->isRunning();
     listener->removed_ = false;
+    listener->sequence_ = nextSequence_++;
+    ++node->touchListenerCount_;
     touchListeners_.push_back(listener);
 }
 
@@ -38,22 +41,32 @@ void InputDispatcher::addKeyListener(KeyListener* listener, Node* node) {
     keyListeners_.push_back(listener);
 }
 
-void InputDispatcher::removeListener(TouchListener* listener) {
-    if (!listener || listener->removed_) return;
+void InputDispatcher::markRemoved(TouchListener* listener) {
     listener->removed_ = true;
+    if (listener->node_) --listener->node_->touchListenerCount_;
+}
+
+void InputDispatcher::removeListener(TouchListener* listener) {
+    if (!listener || !listener->node_ || listener->removed_) return;
+    markRemoved(listener);
     compact();
 }
 
 void InputDispatcher::removeListener(KeyListener* listener) {
-    if (!listener || listener->removed_) return;
+    if (!listener || !listener->node_ || listener->removed_) return;
     listener->removed_ = true;
     compact();
 }
 
 void InputDispatcher::removeListenersFor(const Node* node) {
     bool any = false;
-    for (TouchListener* l : touchListeners_) {
-        if (l->node_ == node && !l->removed_) any = l->removed_ = true;
+    if (node->touchListenerCount_ > 0) {
+        for (TouchListener* l : touchListeners_) {
+            if (l->node_ == node && !l->removed_) {
+                markRemoved(l);
+                any = true;
+            }
+        }
     }
     for (KeyListener* l : keyListeners_) {
         if (l->node_ == node && !l->removed_) any = l->removed_ = true;
@@ -62,8 +75,10 @@ void InputDispatcher::removeListenersFor(const Node* node) {
 }
 
 void InputDispatcher::pauseTarget(const Node* node) {
-    for (TouchListener* l : touchListeners_) {
-        if (l->node_ == node) l->paused_ = true;
+    if (node->touchListenerCount_ > 0) {
+        for (TouchListener* l : touchListeners_) {
+            if (l->node_ == node) l->paused_ = true;
+        }
     }
     for (KeyListener* l : keyListeners_) {
         if (l->node_ == node) l->paused_ = true;
@@ -71,8 +86,10 @@ void InputDispatcher::pauseTarget(const Node* node) {
 }
 
 void InputDispatcher::resumeTarget(const Node* node) {
-    for (TouchListener* l : touchListeners_) {
-        if (l->node_ == node) l->paused_ = false;
+    if (node->touchListenerCount_ > 0) {
+        for (TouchListener* l : touchListeners_) {
+            if (l->node_ == node) l->paused_ = false;
+        }
     }
     for (KeyListener* l : keyListeners_) {
         if (l->node_ == node) l->paused_ = false;
@@ -81,7 +98,11 @@ void InputDispatcher::resumeTarget(const Node* node) {
 
 void InputDispatcher::compact() {
     // While dispatching, removed listeners stay in place (flagged) and go after the dispatch.
-    if (dispatchDepth_ > 0) return;
+    if (dispatchDepth_ > 0) {
+        compactPending_ = true;
+        return;
+    }
+    compactPending_ = false;
     auto dropTouch = [](TouchListener* l) {
         if (!l->removed_) return false;
         l->node_ = nullptr;
@@ -120,6 +141,18 @@ bool InputDispatcher::isTouchActive() const {
     return touchActive_;
 }
 
+std::size_t InputDispatcher::touchListenerCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(touchListeners_.begin(), touchListeners_.end(),
+                      [](const TouchListener* l) { return !l->removed_; }));
+}
+
+std::size_t InputDispatcher::keyListenerCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(keyListeners_.begin(), keyListeners_.end(),
+                      [](const KeyListener* l) { return !l->removed_; }));
+}
+
 void InputDispatcher::dispatchQueued() {
     if (queue_.empty()) return;
     dispatching_.swap(queue_);
@@ -127,8 +160,8 @@ void InputDispatcher::dispatchQueued() {
     dispatching_.clear();
 }
 
-// Front-to-back order is the reverse of drawing order: children with negative z, the node, then
-// the other children, each child's subtree as a whole.
+// Drawing order: children with negative z, the node, then the other children, each child's
+// subtree as a whole. Only nodes that have listeners are searched for them.
 void InputDispatcher::collectInDrawOrder(Node* node, std::vector<TouchListener*>& out) const {
     if (!node->isVisible()) return;
     const auto& children = node->getChildren();
@@ -136,51 +169,67 @@ void InputDispatcher::collectInDrawOrder(Node* node, std::vector<TouchListener*>
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
         collectInDrawOrder(children[i], out);
     }
-    for (TouchListener* l : touchListeners_) {
-        if (l->node_ == node && !l->removed_ && !l->paused_ && l->enabled_) out.push_back(l);
+    if (node->touchListenerCount_ > 0) {
+        for (TouchListener* l : touchListeners_) {
+            if (l->node_ == node && !l->removed_ && !l->paused_ && l->enabled_) out.push_back(l);
+        }
     }
     for (; i < children.size(); ++i) collectInDrawOrder(children[i], out);
+}
+
+void InputDispatcher::dispatchKey(KeyCode key) {
+    // Handlers may add or remove listeners; walk a retained copy.
+    keyWalk_.assign(keyListeners_.begin(), keyListeners_.end());
+    std::vector<KeyListener*> walk;
+    walk.swap(keyWalk_);
+    for (KeyListener* l : walk) l->retain();
+    for (KeyListener* l : walk) {
+        if (!l->removed_ && !l->paused_ && l->onKeyReleased) l->onKeyReleased(key);
+    }
+    for (KeyListener* l : walk) l->release();
+    walk.clear();
+    keyWalk_.swap(walk);
+}
+
+void InputDispatcher::dispatchBegan(const Event& event) {
+    if (touchActive_) return;  // one touch at a time
+    touchActive_ = true;
+    touch_.begin(event.id, event.location);
+    std::vector<TouchListener*> ordered;
+    ordered.swap(ordered_);
+    ordered.clear();
+    if (Node* scene = SceneRunner::instance().getRunningScene()) {
+        if (!touchListeners_.empty()) collectInDrawOrder(scene, ordered);
+    }
+    std::reverse(ordered.begin(), ordered.end());
+    for (TouchListener* l : ordered) l->retain();
+    for (TouchListener* l : ordered) {
+        if (l->removed_ || l->paused_ || !l->enabled_ || !l->onTouchBegan) continue;
+        if (l->onTouchBegan(&touch_)) {
+            l->retain();
+            claimed_.push_back(l);
+            if (l->swallow_) break;
+        }
+    }
+    for (TouchListener* l : ordered) l->release();
+    ordered.clear();
+    ordered_.swap(ordered);
 }
 
 void InputDispatcher::dispatch(const Event& event) {
     ++dispatchDepth_;
     if (event.kind == Event::Kind::key) {
-        std::vector<KeyListener*> listeners = keyListeners_;
-        for (KeyListener* l : listeners) l->retain();
-        for (KeyListener* l : listeners) {
-            if (!l->removed_ && !l->paused_ && l->onKeyReleased) l->onKeyReleased(event.key);
-        }
-        for (KeyListener* l : listeners) l->release();
+        dispatchKey(event.key);
     } else if (event.kind == Event::Kind::began) {
-        if (!touchActive_) {
-            touchActive_ = true;
-            touch_.begin(event.id, event.location);
-            ordered_.clear();
-            if (Node* scene = SceneRunner::instance().getRunningScene()) {
-                collectInDrawOrder(scene, ordered_);
-            }
-            std::reverse(ordered_.begin(), ordered_.end());
-            for (TouchListener* l : ordered_) l->retain();
-            for (TouchListener* l : ordered_) {
-                if (l->removed_ || l->paused_ || !l->onTouchBegan) continue;
-                if (l->onTouchBegan(&touch_)) {
-                    l->retain();
-                    claimed_.push_back(l);
-                    if (l->swallow_) break;
-                }
-            }
-            for (TouchListener* l : ordered_) l->release();
-            ordered_.clear();
-        }
+        dispatchBegan(event);
     } else if (touchActive_ && event.id == touch_.getId()) {
         touch_.moveTo(event.location);
-        // The claimants list may change under a handler (a listener removed); walk a stable copy.
-        std::size_t count = claimed_.size();
-        for (std::size_t i = 0; i < count; ++i) {
+        // Only a began adds claimants, so the list is stable while the handlers run.
+        for (std::size_t i = 0; i < claimed_.size(); ++i) {
             TouchListener* l = claimed_[i];
-            if (l->removed_) continue;
+            if (l->removed_ || l->paused_) continue;
             if (event.kind == Event::Kind::moved) {
-                if (l->onTouchMoved && !l->paused_) l->onTouchMoved(&touch_);
+                if (l->onTouchMoved) l->onTouchMoved(&touch_);
             } else if (event.kind == Event::Kind::ended) {
                 if (l->onTouchEnded) l->onTouchEnded(&touch_);
             } else if (l->onTouchCancelled) {
@@ -192,16 +241,20 @@ void InputDispatcher::dispatch(const Event& event) {
             std::vector<TouchListener*> done;
             done.swap(claimed_);
             for (TouchListener* l : done) l->release();
+            done.clear();
+            claimed_.swap(done);  // keep the capacity
         }
     }
     --dispatchDepth_;
-    compact();
+    if (compactPending_) compact();
 }
 
 void InputDispatcher::reset() {
     for (TouchListener* l : claimed_) l->release();
     claimed_.clear();
-    for (TouchListener* l : touchListeners_) l->removed_ = true;
+    for (TouchListener* l : touchListeners_) {
+        if (!l->removed_) markRemoved(l);
+    }
     for (KeyListener* l : keyListeners_) l->removed_ = true;
     dispatchDepth_ = 0;
     compact();

@@ -2,10 +2,18 @@
 // Touch and key dispatch.
 //
 // Touch listeners are bound to nodes and are offered a touch in front-to-back drawing order: a
-// later sibling before an earlier one, a higher z before a lower one, a child before its parent.
-// A listener claims a touch by returning true from its began handler; if it swallows, no other
-// listener sees that touch. Only one touch is followed at a time: while one is down, others are
-// ignored. Listeners of nodes that do not run are paused and see nothing.
+// later sibling before an earlier one, a higher z before a lower one, a child before its parent
+// (a child with a negative z lies behind its parent and comes after it); several listeners of
+// one node, the latest first. Hidden subtrees are not drawn and get no touches. A listener
+// claims a touch by returning true from its began handler; if it swallows, no other listener
+// sees that touch. The claimants get the moves and the end (or the cancel) of the touch they
+// claimed. Only one touch is followed at a time: while one is down, others are ignored.
+// Listeners of nodes that do not run are paused and see nothing.
+//
+// Key listeners all hear every released key, in the order they were added.
+//
+// Listeners may be added or removed from inside any handler; a listener removed during a
+// dispatch gets nothing more, one added during a touch takes part from the next touch on.
 
 #include <cstdint>
 #include <functional>
@@ -54,9 +62,12 @@ public:
 
     void setSwallowTouches(bool swallow) { swallow_ = swallow; }
     bool isSwallowTouches() const { return swallow_; }
+    // A disabled listener is offered no new touch.
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
     Node* getNode() const { return node_; }
+    // True while bound to a node and not removed.
+    bool isRegistered() const { return node_ && !removed_; }
 
 private:
     friend class InputDispatcher;
@@ -65,9 +76,11 @@ private:
     bool paused_ = true;
     bool removed_ = false;
     Node* node_ = nullptr;
+    std::uint64_t sequence_ = 0;
 };
 
-enum class KeyCode { back, escape, other };
+// Key codes; `back` has the value the platform's back key reports.
+enum class KeyCode { other = 0, back = 6, escape = 7 };
 
 class KeyListener : public Object {
 public:
@@ -89,6 +102,7 @@ public:
     static InputDispatcher& instance();
 
     // Binds the listener to the node (retaining the listener); it works while the node runs.
+    // A listener is bound to one node at a time; adding a bound listener again does nothing.
     void addTouchListener(TouchListener* listener, Node* node);
     void addKeyListener(KeyListener* listener, Node* node);
     void removeListener(TouchListener* listener);
@@ -97,7 +111,8 @@ public:
     void pauseTarget(const Node* node);
     void resumeTarget(const Node* node);
 
-    // Events are queued by the runner or the harness and dispatched by the frame.
+    // Events are queued by the runner or the harness and dispatched by the frame. Locations are
+    // in design units.
     void queueTouchBegan(int id, Vec2 location);
     void queueTouchMoved(int id, Vec2 location);
     void queueTouchEnded(int id, Vec2 location);
@@ -105,7 +120,11 @@ public:
     void queueKeyReleased(KeyCode key);
     void dispatchQueued();
 
+    // True from a touch's began to its end or cancel.
     bool isTouchActive() const;
+    std::size_t touchListenerCount() const;
+    std::size_t keyListenerCount() const;
+    // Forgets every listener, queued event and the touch in progress (between tests).
     void reset();
 
 private:
@@ -116,18 +135,25 @@ private:
         KeyCode key;
     };
     void dispatch(const Event& event);
+    void dispatchBegan(const Event& event);
+    void dispatchKey(KeyCode key);
     void collectInDrawOrder(Node* node, std::vector<TouchListener*>& out) const;
+    void markRemoved(TouchListener* listener);
     void compact();
 
-    std::vector<TouchListener*> touchListeners_;  // retained
-    std::vector<KeyListener*> keyListeners_;      // retained
+    std::vector<TouchListener*> touchListeners_;  // retained, in order of adding
+    std::vector<KeyListener*> keyListeners_;      // retained, in order of adding
     std::vector<Event> queue_;
     std::vector<Event> dispatching_;
     std::vector<TouchListener*> claimed_;  // retained while the touch is down
-    std::vector<TouchListener*> ordered_;
+    std::vector<TouchListener*> ordered_;  // reused between touches
+    std::vector<TouchListener*> ofNode_;
+    std::vector<KeyListener*> keyWalk_;
     Touch touch_;
     bool touchActive_ = false;
     int dispatchDepth_ = 0;
+    bool compactPending_ = false;
+    std::uint64_t nextSequence_ = 1;
 };
 
 }  // namespace engine

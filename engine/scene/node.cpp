@@ -201,19 +201,20 @@ void Node::addChild(Node* child) {
 }
 
 void Node::addChild(Node* child, int localZOrder) {
-    if (!child || child == this || child->parent_) return;
+    // A node has one parent, and a tree has no cycles.
+    if (!child || child->parent_ || isDescendantOf(child)) return;
     insertChild(child, localZOrder);
     if (running_) child->onEnter();
 }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    if (!child) return;
+    if (!child || child->parent_ || isDescendantOf(child)) return;
     child->tag_ = tag;
     addChild(child, localZOrder);
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
-    if (!child) return;
+    if (!child || child->parent_ || isDescendantOf(child)) return;
     child->name_ = name;
     addChild(child, localZOrder);
 }
@@ -283,6 +284,20 @@ Node* Node::getRoot() const {
     const Node* node = this;
     while (node->parent_) node = node->parent_;
     return const_cast<Node*>(node);
+}
+
+bool Node::isDescendantOf(const Node* ancestor) const {
+    for (const Node* node = this; node; node = node->parent_) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+bool Node::isVisibleInTree() const {
+    for (const Node* node = this; node; node = node->parent_) {
+        if (!node->visible_) return false;
+    }
+    return true;
 }
 
 void Node::sortAllChildren() const {
@@ -408,8 +423,12 @@ void Node::visit(Canvas& canvas, const AffineTransform& parentWorld, std::uint8_
                  Color3B parentColor) {
     if (!visible_) return;
     AffineTransform world = parentWorld * getNodeToParentTransform();
-    std::uint8_t opacity = multiplyOpacity(opacity_, parentOpacity);
-    Color3B color = multiplyColor(color_, parentColor);
+    visitContent(canvas, world, multiplyOpacity(opacity_, parentOpacity),
+                 multiplyColor(color_, parentColor));
+}
+
+void Node::visitContent(Canvas& canvas, const AffineTransform& world, std::uint8_t opacity,
+                        Color3B color) {
     // What the children inherit: only what cascades.
     std::uint8_t childOpacity = cascadeOpacity_ ? opacity : 255;
     Color3B childColor = cascadeColor_ ? color : Color3B::white();

@@ -132,8 +132,12 @@ public:
     const std::vector<Node*>& getChildren() const;
     std::size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
-    // The scene at the root of this node's tree, if the root is one.
+    // The node at the root of this node's tree (itself when it has no parent).
     Node* getRoot() const;
+    // True when `ancestor` is this node or one of its ancestors.
+    bool isDescendantOf(const Node* ancestor) const;
+    // False when this node or one of its ancestors is hidden.
+    bool isVisibleInTree() const;
 
     // --- Life cycle --------------------------------------------------------------------------
     virtual void onEnter();
@@ -188,8 +192,14 @@ public:
 
 protected:
     void markTransformDirty();
+    // Draws this node and its children in drawing order, with `world` this node's transform and
+    // `opacity`/`color` its displayed values; for node kinds that wrap the drawing (clipping).
+    void visitContent(Canvas& canvas, const AffineTransform& world, std::uint8_t opacity,
+                      Color3B color);
 
 private:
+    friend class InputDispatcher;  // keeps touchListenerCount_
+
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, std::size_t index, bool cleanup);
     std::size_t indexOfChild(const Node* child) const;
@@ -219,6 +229,7 @@ private:
     mutable std::vector<Node*> children_;  // retained
     mutable bool childrenDirty_ = false;
     bool running_ = false;
+    int touchListenerCount_ = 0;  // touch listeners bound here, so dispatch skips the others
 };
 
 }  // namespace engine

@@ -9,8 +9,10 @@
 namespace engine {
 
 SceneRunner& SceneRunner::instance() {
-    static SceneRunner runner;
-    return runner;
+    // Never destroyed, so the running scene is never torn down during static destruction, when
+    // the scheduler and the other singletons its nodes talk to may already be gone.
+    static SceneRunner* runner = new SceneRunner();
+    return *runner;
 }
 
 void SceneRunner::runWithScene(Scene* scene) {
@@ -25,6 +27,11 @@ void SceneRunner::runWithScene(Scene* scene) {
 
 void SceneRunner::replaceScene(Scene* scene) {
     if (!scene) return;
+    if (scene == running_.get()) {
+        // Replacing the running scene by itself would only tear it down: keep it.
+        next_.reset();
+        return;
+    }
     next_ = scene;
 }
 

@@ -8,8 +8,9 @@
 namespace engine {
 
 Scheduler& Scheduler::instance() {
-    static Scheduler scheduler;
-    return scheduler;
+    // Never destroyed: nodes that outlive static destruction still unschedule themselves here.
+    static Scheduler* scheduler = new Scheduler();
+    return *scheduler;
 }
 
 void Scheduler::insertUpdate(UpdateEntry* entry) {
@@ -156,9 +157,9 @@ void Scheduler::update(float dt) {
         ++timer->timesRun;
         bool last = timer->repeat != kRepeatForever && timer->timesRun > timer->repeat;
         if (last) timer->dead = true;
-        // Copy the callback: it may reschedule its own key, which replaces this timer.
-        auto callback = timer->callback;
-        if (callback) callback(static_cast<float>(fired));
+        // While the scheduler runs, timers are only flagged, never freed or moved, so the
+        // callback stays valid even when it reschedules or unschedules its own key.
+        if (timer->callback) timer->callback(static_cast<float>(fired));
     }
     running_ = false;
     compact();

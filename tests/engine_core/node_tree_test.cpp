@@ -1,0 +1,148 @@
+// Children order, lookup, and the cascade of opacity and colour.
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/node.h"
+#include "engine/scene/sprite.h"
+#include "engine/testing/engine_test.h"
+#include "test_support.h"
+
+namespace engine {
+namespace {
+
+class NodeTreeTest : public EngineTest {};
+
+std::vector<std::string> namesOf(const Node* parent) {
+    std::vector<std::string> names;
+    for (const Node* child : parent->getChildren()) names.push_back(child->getName());
+    return names;
+}
+
+Node* named(const std::string& name) {
+    Node* node = Node::create();
+    node->setName(name);
+    return node;
+}
+
+TEST_F(NodeTreeTest, ChildrenAreOrderedByZThenByArrival) {
+    Node* parent = Node::create();
+    parent->addChild(named("a"), 1);
+    parent->addChild(named("b"), -1);
+    parent->addChild(named("c"), 1);
+    parent->addChild(named("d"), 0);
+    EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"b", "d", "a", "c"}));
+    // A new z-order counts as a new arrival among its equals.
+    parent->getChildByName("a")->setLocalZOrder(1);
+    EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"b", "d", "c", "a"}));
+    parent->getChildByName("b")->setLocalZOrder(5);
+    EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"d", "c", "a", "b"}));
+}
+
+TEST_F(NodeTreeTest, LookupByNameAndTagSeesDirectChildrenOnly) {
+    Node* parent = Node::create();
+    Node* child = named("child");
+    parent->addChild(child, 0, 7);
+    child->addChild(named("grandchild"), 0, 8);
+    EXPECT_EQ(parent->getChildByTag(7), child);
+    EXPECT_EQ(parent->getChildByName("child"), child);
+    EXPECT_EQ(parent->getChildByName("grandchild"), nullptr);
+    EXPECT_EQ(parent->getChildByTag(8), nullptr);
+    EXPECT_EQ(parent->getChildByName(""), nullptr);
+    EXPECT_EQ(parent->getChildByTag(Node::kInvalidTag), nullptr);
+    EXPECT_EQ(parent->getChildByName<Sprite>("child"), nullptr) << "the typed form checks the kind";
+
+    Node* other = Node::create();
+    parent->addChild(other, 3, std::string("other"));
+    EXPECT_EQ(other->getName(), "other");
+    EXPECT_EQ(other->getLocalZOrder(), 3);
+}
+
+TEST_F(NodeTreeTest, ANodeHasOneParentAndATreeHasNoCycles) {
+    Node* a = Node::create();
+    Node* b = Node::create();
+    Node* c = Node::create();
+    a->addChild(b);
+    b->addChild(c);
+    c->addChild(a);  // would close a cycle
+    b->addChild(b);  // itself
+    Node* d = Node::create();
+    d->addChild(c, 0, 99);  // already has a parent: refused, and its tag is not touched
+    EXPECT_EQ(a->getParent(), nullptr);
+    EXPECT_EQ(c->getParent(), b);
+    EXPECT_EQ(c->getTag(), Node::kInvalidTag);
+    EXPECT_EQ(b->getChildrenCount(), 1u);
+}
+
+TEST_F(NodeTreeTest, RemovingChildrenByEveryRoute) {
+    Node* parent = Node::create();
+    parent->addChild(named("x"), 0, 1);
+    parent->addChild(named("y"), 0, 2);
+    parent->addChild(named("z"), 0, 3);
+    parent->removeChildByTag(2);
+    EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"x", "z"}));
+    parent->removeChildByName("z");
+    EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"x"}));
+    parent->getChildByName("x")->removeFromParent();
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+    parent->removeChild(Node::create());  // not a child: nothing happens
+    parent->addChild(named("p"));
+    parent->addChild(named("q"));
+    parent->removeAllChildren();
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeTreeTest, OpacityAndColourCascadeOnlyWhereEnabled) {
+    Node* root = Node::create();
+    Node* middle = Node::create();
+    Node* leaf = Node::create();
+    root->addChild(middle);
+    middle->addChild(leaf);
+    root->setOpacity(128);
+    middle->setOpacity(128);
+    leaf->setOpacity(255);
+    root->setColor({255, 0, 255});
+    middle->setColor({255, 255, 0});
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 255) << "nothing cascades by default";
+
+    middle->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 128) << "the middle cascades, the root does not";
+    root->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 64);
+
+    middle->setCascadeColorEnabled(true);
+    EXPECT_EQ(leaf->getDisplayedColor(), (Color3B{255, 255, 0}));
+    root->setCascadeColorEnabled(true);
+    EXPECT_EQ(leaf->getDisplayedColor(), (Color3B{255, 0, 0}));
+}
+
+TEST_F(NodeTreeTest, DrawingVisitsInZOrderAndPassesOnlyCascadedValues) {
+    Texture* texture = Texture::createSolid(4, 4, 255, 255, 255, 255);
+    Node* root = Node::create();
+    root->setOpacity(100);
+    Sprite* back = Sprite::createWithTexture(texture);
+    Sprite* front = Sprite::createWithTexture(texture);
+    Sprite* hidden = Sprite::createWithTexture(texture);
+    back->setPosition(10, 0);
+    front->setPosition(20, 0);
+    hidden->setVisible(false);
+    root->addChild(front, 1);
+    root->addChild(back, -1);
+    root->addChild(hidden, 0);
+
+    test::RecordingCanvas canvas;
+    root->visit(canvas, AffineTransform::identity(), 255, Color3B::white());
+    ASSERT_EQ(canvas.calls.size(), 2u) << "the hidden sprite draws nothing";
+    EXPECT_EQ(canvas.calls[0].color.a, 255) << "no cascade: children keep their own opacity";
+
+    root->setCascadeOpacityEnabled(true);
+    canvas.calls.clear();
+    root->visit(canvas, AffineTransform::identity(), 255, Color3B::white());
+    ASSERT_EQ(canvas.calls.size(), 2u);
+    EXPECT_EQ(canvas.calls[0].color.a, 100);
+    // The back sprite (z -1) draws first, the front one (z 1) last; sprites are centred.
+    EXPECT_EQ(canvas.calls[0].world.tx, 8);
+    EXPECT_EQ(canvas.calls[1].world.tx, 18);
+}
+
+}  // namespace
+}  // namespace engine
