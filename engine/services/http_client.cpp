@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
@@ -171,7 +170,8 @@ struct HttpClient::Worker {
         } else {
             response.succeeded = true;
         }
-        if (response.succeeded || !job.bodyTooLarge) response.body = std::move(job.body);
+        // Only a complete transfer hands its body on (an error page's too); a cut one does not.
+        if (!override && result == CURLE_OK) response.body = std::move(job.body);
         MainQueue::instance().post(
             [client = job.client, id = job.id, response = std::move(response)]() mutable {
                 if (auto handle = client.lock()) handle->client->deliver(id, std::move(response));

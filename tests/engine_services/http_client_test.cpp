@@ -47,6 +47,20 @@ public:
             released_.wait_for(lock, 30s, [this] { return releasing_; });
             response.set_content("late", "text/plain");
         });
+        server_.Get("/stall-body", [this](const httplib::Request&, httplib::Response& response) {
+            // Sends the headers and a first piece, then holds the rest back.
+            response.set_chunked_content_provider(
+                "text/plain", [this](std::size_t offset, httplib::DataSink& sink) {
+                    if (offset == 0) {
+                        sink.write("first", 5);
+                        return true;
+                    }
+                    std::unique_lock lock(mutex_);
+                    released_.wait_for(lock, 30s, [this] { return releasing_; });
+                    sink.done();
+                    return true;
+                });
+        });
         server_.Get("/big", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(std::string(5000, 'x'), "text/plain");
         });
@@ -179,6 +193,7 @@ TEST_F(HttpClientTest, GetRepliesTellSuccessFromFailure) {
         {"not-found", "/missing", false, 404, "HTTP status 404", 13},
         {"refused", refusedUrl, false, 0, "onnect", 0},
         {"stalled", "/stall", false, 0, "read timed out", 0},
+        {"stalled-mid-body", "/stall-body", false, 200, "read timed out", 0},
         {"over-cap", "/big", false, 200, "body exceeds 1000 bytes", 0},
         {"over-cap-chunked", "/big-chunked", false, 200, "body exceeds 1000 bytes", 0},
         {"redirect-to-file", "/to-file", false, 302, "", 0},
