@@ -26,17 +26,36 @@ target_link_libraries(asset_painting PUBLIC stb_headers PRIVATE project_options)
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/generator/third_party.cpp
     PROPERTIES COMPILE_OPTIONS "-w")
 
+# The level maps: the tile set and the designer that turns a level's goals into its board.
+add_library(level_map_design STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/levels/map_design.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/levels/tile_set.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/levels/tmx_writer.cpp)
+target_include_directories(level_map_design PUBLIC ${CMAKE_CURRENT_LIST_DIR}/levels)
+target_link_libraries(level_map_design PRIVATE project_options)
+
+# Rewrites the committed maps from the game's level catalogue (run by hand, see tool_main.cpp):
+#   cmake --build <dir> --target level_map_tool && <dir>/assets/level_map_tool assets/tilemap
+if(TARGET game_levels)
+    add_executable(level_map_tool
+        ${CMAKE_CURRENT_LIST_DIR}/levels/tool_main.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/levels/level_spec_from_catalogue.cpp)
+    target_link_libraries(level_map_tool PRIVATE level_map_design game_levels project_options)
+endif()
+
 add_executable(asset_generator
     ${CMAKE_CURRENT_LIST_DIR}/generator/main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generator/armatures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generator/backgrounds.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generator/plain_pictures.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/generator/sounds.cpp)
-target_link_libraries(asset_generator PRIVATE asset_painting project_options)
+    ${CMAKE_CURRENT_LIST_DIR}/generator/sounds.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/generator/tile_set_picture.cpp)
+target_link_libraries(asset_generator PRIVATE asset_painting level_map_design project_options)
 
 file(GLOB_RECURSE ASSET_SOURCE_FILES CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_LIST_DIR}/sheets/*.txt
-    ${CMAKE_CURRENT_LIST_DIR}/files/*)
+    ${CMAKE_CURRENT_LIST_DIR}/files/*
+    ${CMAKE_CURRENT_LIST_DIR}/tilemap/*.tmx)
 
 set(ASSET_PACK_STAMP ${CMAKE_CURRENT_BINARY_DIR}/asset_pack.stamp)
 add_custom_command(

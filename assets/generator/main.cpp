@@ -22,6 +22,8 @@
 #include "sheet_writer.h"
 #include "sounds.h"
 #include "text.h"
+#include "tile_set.h"
+#include "tile_set_picture.h"
 
 namespace fs = std::filesystem;
 using namespace assetgen;
@@ -114,6 +116,23 @@ bool copyFiles(const fs::path& source, const fs::path& pack, std::string& error)
     return true;
 }
 
+// The level maps are committed text under assets/tilemap/ (written by level_map_tool).
+bool copyMaps(const fs::path& source, const fs::path& pack, std::string& error) {
+    const fs::path folder = source / "tilemap";
+    if (!fs::exists(folder)) return true;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".tmx") continue;
+        std::error_code ec;
+        fs::copy_file(entry.path(), pack / "tilemap" / entry.path().filename(),
+                      fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            error = "cannot copy " + entry.path().string() + ": " + ec.message();
+            return false;
+        }
+    }
+    return true;
+}
+
 // Every file is found by its bare name through the nine folders, so a name may occur only once.
 bool checkUniqueNames(const fs::path& pack, std::string& error) {
     std::map<std::string, std::string> folderOfName;
@@ -158,7 +177,9 @@ int main(int argc, char** argv) {
             return fail("cannot write " + name);
     for (const auto& [name, json] : armatureFiles())
         if (!writeText(pack / "animate" / name, json)) return fail("cannot write " + name);
-    if (!copyFiles(source, pack, error)) return fail(error);
+    if (!writePng(paintTileSet(font), (pack / "tilemap" / levelmaps::kTileSetPicture).string()))
+        return fail("cannot write the tile set picture");
+    if (!copyFiles(source, pack, error) || !copyMaps(source, pack, error)) return fail(error);
 
     std::error_code ec;
     fs::copy_file(fontPath, pack / "fonts" / "Arlrdbd.ttf", fs::copy_options::overwrite_existing,
