@@ -16,10 +16,15 @@ find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 add_library(stb_headers INTERFACE)
 target_include_directories(stb_headers SYSTEM INTERFACE ${STB_INCLUDE_DIR})
 
+# Debian's cpp-httplib is a compiled library, not header-only: its server needs linking.
 find_path(HTTPLIB_INCLUDE_DIR httplib.h)
+find_library(HTTPLIB_LIBRARY cpp-httplib)
 add_library(httplib INTERFACE)
 if(HTTPLIB_INCLUDE_DIR)
     target_include_directories(httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
+endif()
+if(HTTPLIB_LIBRARY)
+    target_link_libraries(httplib INTERFACE ${HTTPLIB_LIBRARY})
 endif()
 
 if(BUILD_TESTING)
