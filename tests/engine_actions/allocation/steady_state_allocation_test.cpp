@@ -1,0 +1,92 @@
+// A scene whose actions all repeat for ever allocates nothing per frame once it has warmed up.
+// This executable replaces the global operator new to count allocations, which is why it is
+// apart from the other action tests.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "engine/actions/actions.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_runner.h"
+#include "engine/scene/sprite.h"
+
+namespace {
+
+bool gCounting = false;
+long gAllocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (gCounting) ++gAllocations;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace engine {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class SteadyStateAllocation : public ::testing::Test {
+protected:
+    void SetUp() override { SceneRunner::instance().reset(); }
+    void TearDown() override { SceneRunner::instance().reset(); }
+};
+
+TEST_F(SteadyStateAllocation, RepeatingActionsAllocateNothingPerFrame) {
+    Scene* scene = Scene::create();
+    SceneRunner::instance().runWithScene(scene);
+    RefPtr<Texture> texture = Texture::createSolid(20, 10, 255, 255, 255, 255);
+    std::vector<SpriteFrame*> frameList = {SpriteFrame::create(texture.get(), Rect(0, 0, 10, 10)),
+                                           SpriteFrame::create(texture.get(), Rect(10, 0, 10, 10))};
+    int calls = 0;
+    for (int i = 0; i < 50; ++i) {
+        Sprite* sprite = Sprite::createWithSpriteFrame(frameList[0]);
+        scene->addChild(sprite);
+        // A pulse, a call-back loop, eased moves, a spline, a spawn and a frame animation.
+        sprite->runAction(RepeatForever::create(Sequence::create(
+            {ScaleTo::create(0.5f, 1.1f, 0.9f), ScaleTo::create(0.5f, 0.9f, 1.1f)})));
+        sprite->runAction(RepeatForever::create(
+            Sequence::create({Delay::create(0.07f + i * 0.01f),
+                              CallFunc::create([&calls] { ++calls; }), RotateBy::create(0, 30)})));
+        sprite->runAction(RepeatForever::create(
+            Sequence::create({EaseInOut::create(MoveBy::create(0.3f, {10, 0}), 1.8f),
+                              EaseBounceOut::create(MoveBy::create(0.3f, {-10, 0})),
+                              CatmullRomBy::create(0.4f, {{0, 0}, {5, 5}, {0, 10}, {0, 0}})})));
+        sprite->runAction(RepeatForever::create(
+            Spawn::create({FadeTo::create(0.2f, 100), TintBy::create(0.25f, -20, 10, 0),
+                           Repeat::create(JumpBy::create(0.1f, {0, 0}, 5, 1), 2)})));
+        sprite->runAction(
+            RepeatForever::create(AnimateFrames::create(FrameAnimation::create(frameList, 0.05f))));
+    }
+    for (int frame = 0; frame < 120; ++frame) SceneRunner::instance().stepFrame(kFrame);
+
+    gAllocations = 0;
+    gCounting = true;
+    for (int frame = 0; frame < 600; ++frame) SceneRunner::instance().stepFrame(kFrame);
+    gCounting = false;
+
+    EXPECT_EQ(gAllocations, 0);
+    EXPECT_GT(calls, 50 * 10);
+}
+
+}  // namespace
+}  // namespace engine
