@@ -6,7 +6,7 @@
 
 namespace engine {
 
-const ArmatureAnimation* ArmatureData::animationNamed(std::string_view animation) const {
+const ArmatureAnimationData* ArmatureData::animationNamed(std::string_view animation) const {
     for (const auto& candidate : animations) {
         if (candidate.name == animation) return &candidate;
     }
@@ -140,7 +140,7 @@ bool readArmature(const std::string& name, const rapidjson::Value& value, Armatu
     if (animations == value.MemberEnd()) return true;
     if (!animations->value.IsObject()) return fault(error, where + ": animations is not an object");
     for (const auto& entry : animations->value.GetObject()) {
-        ArmatureAnimation animation;
+        ArmatureAnimationData animation;
         animation.name = entry.name.GetString();
         std::string at = where + " animation " + animation.name;
         if (!entry.value.IsObject()) return fault(error, at + " is not an object");

@@ -32,7 +32,7 @@ struct ArmaturePart {
     int z = 0;
 };
 
-struct ArmatureAnimation {
+struct ArmatureAnimationData {
     std::string name;
     float duration = 1;
     bool loop = false;
@@ -44,9 +44,9 @@ struct ArmatureData {
     std::string name;
     Size size;
     std::vector<ArmaturePart> parts;
-    std::vector<ArmatureAnimation> animations;
+    std::vector<ArmatureAnimationData> animations;
 
-    const ArmatureAnimation* animationNamed(std::string_view animation) const;
+    const ArmatureAnimationData* animationNamed(std::string_view animation) const;
 };
 
 struct ArmatureFile {

@@ -1,4 +1,4 @@
-#include "engine/widgets/widget_picture.h"
+#include "engine/resources/picture.h"
 
 #include "engine/resources/sprite_frame_cache.h"
 #include "engine/resources/texture_cache.h"
@@ -6,7 +6,7 @@
 
 namespace engine {
 
-bool WidgetPicture::load(const PictureRef& ref) {
+bool Picture::load(const PictureRef& ref) {
     clear();
     if (ref.empty() || ref.name.empty()) return false;
     if (ref.kind == PictureRef::Kind::Frame) {
@@ -33,7 +33,7 @@ bool WidgetPicture::load(const PictureRef& ref) {
     return true;
 }
 
-void WidgetPicture::clear() {
+void Picture::clear() {
     ref_ = {};
     texture_.reset();
     source_ = {};
@@ -42,8 +42,8 @@ void WidgetPicture::clear() {
     trimmed_ = {};
 }
 
-void WidgetPicture::draw(Canvas& canvas, const AffineTransform& world, const Rect& dest,
-                         Color4B tint) const {
+void Picture::draw(Canvas& canvas, const AffineTransform& world, const Rect& dest,
+                   Color4B tint) const {
     if (!texture_ || size_.width <= 0 || size_.height <= 0) return;
     float sx = dest.size.width / size_.width;
     float sy = dest.size.height / size_.height;

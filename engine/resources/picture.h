@@ -1,5 +1,6 @@
 #pragma once
-// A picture a widget shows (a sheet frame or a picture file), drawn stretched over a rectangle.
+// A picture named by a file (a sheet frame or a picture file), resolved through the caches and
+// drawn stretched over a rectangle. Widgets and armature parts show these.
 
 #include <string>
 
@@ -14,7 +15,7 @@ namespace engine {
 
 class Canvas;
 
-class WidgetPicture {
+class Picture {
 public:
     // Loads through the caches; false (with one log line) and no picture when it is missing.
     bool load(const PictureRef& ref);

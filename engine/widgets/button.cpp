@@ -70,7 +70,7 @@ Button::State Button::getState() const {
     return isHighlighted() ? State::pressed : State::normal;
 }
 
-const WidgetPicture& Button::pictureFor(State state) const {
+const Picture& Button::pictureFor(State state) const {
     if (state == State::disabled && !disabled_.empty()) return disabled_;
     if (state == State::pressed && !pressed_.empty()) return pressed_;
     return normal_;

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "engine/resources/picture.h"
 #include "engine/widgets/widget.h"
-#include "engine/widgets/widget_picture.h"
 
 namespace engine {
 
@@ -34,7 +34,7 @@ public:
     // Which picture is shown now.
     enum class State { normal, pressed, disabled };
     State getState() const;
-    const WidgetPicture& pictureFor(State state) const;
+    const Picture& pictureFor(State state) const;
 
     void draw(Canvas& canvas, const AffineTransform& world, std::uint8_t opacity,
               Color3B color) override;
@@ -45,9 +45,9 @@ protected:
 
 private:
     void adaptSize();
-    WidgetPicture normal_;
-    WidgetPicture pressed_;
-    WidgetPicture disabled_;
+    Picture normal_;
+    Picture pressed_;
+    Picture disabled_;
     bool sizeFromPicture_ = true;
 };
 

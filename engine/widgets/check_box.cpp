@@ -49,7 +49,7 @@ void CheckBox::draw(Canvas& canvas, const AffineTransform& world, std::uint8_t o
     Size size = getContentSize();
     Rect dest(0, 0, size.width, size.height);
     Color4B tint{color.r, color.g, color.b, opacity};
-    const WidgetPicture& box = !isEnabled() && !disabled_.empty() ? disabled_ : box_;
+    const Picture& box = !isEnabled() && !disabled_.empty() ? disabled_ : box_;
     box.draw(canvas, world, dest, tint);
     if (selected_) cross_.draw(canvas, world, dest, tint);
 }

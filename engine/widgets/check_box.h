@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/resources/picture.h"
 #include "engine/widgets/widget.h"
-#include "engine/widgets/widget_picture.h"
 
 namespace engine {
 
@@ -36,9 +36,9 @@ protected:
     void releaseUpEvent() override;
 
 private:
-    WidgetPicture box_;
-    WidgetPicture cross_;
-    WidgetPicture disabled_;
+    Picture box_;
+    Picture cross_;
+    Picture disabled_;
     bool selected_ = false;
     bool sizeFromPicture_ = true;
     EventCallback eventCallback_;

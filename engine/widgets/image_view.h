@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "engine/resources/picture.h"
 #include "engine/widgets/widget.h"
-#include "engine/widgets/widget_picture.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ public:
 
     void loadTexture(const std::string& name, TextureResType type = TextureResType::file);
     void loadPicture(const PictureRef& picture);
-    const WidgetPicture& picture() const { return picture_; }
+    const Picture& picture() const { return picture_; }
     void setContentSize(Size size) override;
 
     void draw(Canvas& canvas, const AffineTransform& world, std::uint8_t opacity,
@@ -27,7 +27,7 @@ protected:
     void copySpecialProperties(const Widget& model) override;
 
 private:
-    WidgetPicture picture_;
+    Picture picture_;
     bool sizeFromPicture_ = true;
 };
 

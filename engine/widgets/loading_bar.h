@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "engine/resources/picture.h"
 #include "engine/widgets/widget.h"
-#include "engine/widgets/widget_picture.h"
 
 namespace engine {
 
@@ -34,7 +34,7 @@ protected:
     void copySpecialProperties(const Widget& model) override;
 
 private:
-    WidgetPicture picture_;
+    Picture picture_;
     float percent_ = 100;
     Direction direction_ = Direction::left;
     bool sizeFromPicture_ = true;

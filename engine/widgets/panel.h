@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "engine/resources/picture.h"
 #include "engine/widgets/widget.h"
-#include "engine/widgets/widget_picture.h"
 
 namespace engine {
 
@@ -32,7 +32,7 @@ protected:
 private:
     Color3B backgroundColor_ = Color3B::black();
     std::uint8_t backgroundOpacity_ = 0;
-    WidgetPicture background_;
+    Picture background_;
 };
 
 }  // namespace engine
