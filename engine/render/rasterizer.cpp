@@ -75,16 +75,23 @@ private:
     int x0_ = 0, x1_ = 0, y0_ = 0, y1_ = 0;
 };
 
-// Nearest-texel reads from a rectangle of a texture; coordinates are clamped to the rectangle so
-// that rounding at a quad's edge never reads a neighbouring picture of a sheet.
+// Nearest-texel reads from a rectangle of a texture. Coordinates are clamped to the rectangle so
+// that rounding at a quad's edge never reads a neighbouring picture of a sheet; a span whose two
+// ends lie inside needs no clamping in between, as the coordinates move in a straight line.
 struct Sampler {
     const std::uint8_t* texels = nullptr;
     Fixed stride = 0;  // texels a row
     Fixed minX = 0, maxX = 0, minY = 0, maxY = 0;
 
-    std::uint32_t at(Fixed u, Fixed v) const {
-        Fixed x = std::clamp<Fixed>(u >> 16, minX, maxX);
-        Fixed y = std::clamp<Fixed>(v >> 16, minY, maxY);
+    bool inside(Fixed u, Fixed v) const {
+        Fixed x = u >> 16, y = v >> 16;
+        return x >= minX && x <= maxX && y >= minY && y <= maxY;
+    }
+    std::uint32_t clamped(Fixed u, Fixed v) const {
+        return at(std::clamp<Fixed>(u >> 16, minX, maxX), std::clamp<Fixed>(v >> 16, minY, maxY));
+    }
+    std::uint32_t unclamped(Fixed u, Fixed v) const { return at(u >> 16, v >> 16); }
+    std::uint32_t at(Fixed x, Fixed y) const {
         std::uint32_t word;
         std::memcpy(&word, texels + (y * stride + x) * 4, 4);
         return word;
@@ -92,41 +99,59 @@ struct Sampler {
 };
 
 enum class Tint { none, alphaOnly, full };
+// How a span reads its texels: clamped, free in both directions, or along one texture row.
+enum class Fetch { clamped, unclamped, row };
+
+// What a draw multiplies its texels by. A full tint looks its colour channels up in tables built
+// once a draw, which leaves two-lane arithmetic for the alpha.
+struct Shading {
+    std::uint32_t alpha = 255;
+    const std::uint8_t* table = nullptr;  // 3 x 256 entries: red, green, blue
+};
 
 template <Tint kTint>
-inline std::uint32_t tinted(std::uint32_t texel, Color4B tint, std::uint32_t& alpha) {
+inline std::uint32_t shade(std::uint32_t texel, const Shading& shading, std::uint32_t& alpha) {
     using namespace pixel;
     alpha = alphaOf(texel);
     if constexpr (kTint == Tint::none) {
         return texel;
     } else if constexpr (kTint == Tint::alphaOnly) {
-        alpha = mul255(alpha, tint.a);
+        alpha = mul255(alpha, shading.alpha);
         return texel;
     } else {
-        alpha = mul255(alpha, tint.a);
-        return pack(mul255(texel & 0xFFu, tint.r), mul255((texel >> 8) & 0xFFu, tint.g),
-                    mul255((texel >> 16) & 0xFFu, tint.b), 0);
+        alpha = mul255(alpha, shading.alpha);
+        const std::uint8_t* t = shading.table;
+        return pack(t[texel & 0xFFu], t[256 + ((texel >> 8) & 0xFFu)],
+                    t[512 + ((texel >> 16) & 0xFFu)], 0);
     }
 }
 
 // One row of a textured quad: `count` pixels from `dest`, texture coordinates (u, v) stepping by
-// (du, dv). Fully transparent texels are skipped; opaque untinted ones are stored as they are.
-template <Tint kTint, bool kClipped>
+// (du, dv). Fully transparent texels are skipped; opaque ones are stored without blending.
+template <Tint kTint, bool kClipped, Fetch kFetch>
 void paintTexturedSpan(std::uint32_t* dest, const std::uint8_t* clip, int count, Fixed u, Fixed v,
-                       Fixed du, Fixed dv, const Sampler& sampler, Color4B tint) {
+                       Fixed du, Fixed dv, const Sampler& sampler, const Shading& shading) {
     using namespace pixel;
+    const std::uint8_t* row =
+        kFetch == Fetch::row ? sampler.texels + (v >> 16) * sampler.stride * 4 : nullptr;
     for (int i = 0; i < count; ++i, u += du, v += dv) {
         if constexpr (kClipped) {
             if (!clip[i]) continue;
         }
+        std::uint32_t texel;
+        if constexpr (kFetch == Fetch::row) {
+            std::memcpy(&texel, row + (u >> 16) * 4, 4);
+        } else if constexpr (kFetch == Fetch::unclamped) {
+            texel = sampler.unclamped(u, v);
+        } else {
+            texel = sampler.clamped(u, v);
+        }
         std::uint32_t alpha;
-        std::uint32_t colour = tinted<kTint>(sampler.at(u, v), tint, alpha);
+        std::uint32_t colour = shade<kTint>(texel, shading, alpha);
         if (alpha == 0) continue;
-        if constexpr (kTint != Tint::full) {
-            if (alpha == 255) {
-                dest[i] = colour;
-                continue;
-            }
+        if (alpha == 255) {
+            dest[i] = kTint == Tint::full ? colour | 0xFF000000u : colour;
+            continue;
         }
         dest[i] = over(premultiply(colour, alpha), alpha, dest[i]);
     }
@@ -135,7 +160,7 @@ void paintTexturedSpan(std::uint32_t* dest, const std::uint8_t* clip, int count,
 void markTexturedSpan(std::uint8_t* stencil, int count, Fixed u, Fixed v, Fixed du, Fixed dv,
                       const Sampler& sampler, std::uint32_t tintAlpha, std::uint32_t alphaMin) {
     for (int i = 0; i < count; ++i, u += du, v += dv) {
-        std::uint32_t alpha = pixel::mul255(pixel::alphaOf(sampler.at(u, v)), tintAlpha);
+        std::uint32_t alpha = pixel::mul255(pixel::alphaOf(sampler.clamped(u, v)), tintAlpha);
         if (alpha >= alphaMin) stencil[i] = 1;
     }
 }
@@ -143,6 +168,10 @@ void markTexturedSpan(std::uint8_t* stencil, int count, Fixed u, Fixed v, Fixed 
 template <bool kClipped>
 void paintSolidSpan(std::uint32_t* dest, const std::uint8_t* clip, int count,
                     std::uint32_t premultiplied, std::uint32_t alpha) {
+    if (!kClipped && alpha == 255) {
+        std::fill_n(dest, count, premultiplied);
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         if constexpr (kClipped) {
             if (!clip[i]) continue;
@@ -162,27 +191,38 @@ AffineTransform unitToTexels(const Rect& source, bool rotated) {
 
 template <Tint kTint, bool kClipped>
 void paintTexture(const Target& target, const QuadSpans& spans, const AffineTransform& toTexels,
-                  const Sampler& sampler, Color4B tint) {
+                  const Sampler& sampler, const Shading& shading) {
     const Fixed du = std::llround(toTexels.a * kFixedOne);
     const Fixed dv = std::llround(toTexels.b * kFixedOne);
     spans.forEach([&](int y, int begin, int end) {
         double cx = begin + 0.5, cy = y + 0.5;
         Fixed u = std::llround((toTexels.a * cx + toTexels.c * cy + toTexels.tx) * kFixedOne);
         Fixed v = std::llround((toTexels.b * cx + toTexels.d * cy + toTexels.ty) * kFixedOne);
-        std::size_t row = static_cast<std::size_t>(y) * target.width;
-        const std::uint8_t* clip = kClipped ? target.clip + row + begin : nullptr;
-        paintTexturedSpan<kTint, kClipped>(target.pixels + row + begin, clip, end - begin, u, v, du,
-                                           dv, sampler, tint);
+        int count = end - begin;
+        std::size_t row = static_cast<std::size_t>(y) * target.width + begin;
+        std::uint32_t* dest = target.pixels + row;
+        const std::uint8_t* clip = kClipped ? target.clip + row : nullptr;
+        Fixed last = count - 1;
+        if (!sampler.inside(u, v) || !sampler.inside(u + du * last, v + dv * last)) {
+            paintTexturedSpan<kTint, kClipped, Fetch::clamped>(dest, clip, count, u, v, du, dv,
+                                                               sampler, shading);
+        } else if (dv == 0) {
+            paintTexturedSpan<kTint, kClipped, Fetch::row>(dest, clip, count, u, v, du, dv, sampler,
+                                                           shading);
+        } else {
+            paintTexturedSpan<kTint, kClipped, Fetch::unclamped>(dest, clip, count, u, v, du, dv,
+                                                                 sampler, shading);
+        }
     });
 }
 
 template <Tint kTint>
 void paintTexture(const Target& target, const QuadSpans& spans, const AffineTransform& toTexels,
-                  const Sampler& sampler, Color4B tint) {
+                  const Sampler& sampler, const Shading& shading) {
     if (target.clip) {
-        paintTexture<kTint, true>(target, spans, toTexels, sampler, tint);
+        paintTexture<kTint, true>(target, spans, toTexels, sampler, shading);
     } else {
-        paintTexture<kTint, false>(target, spans, toTexels, sampler, tint);
+        paintTexture<kTint, false>(target, spans, toTexels, sampler, shading);
     }
 }
 
@@ -224,13 +264,22 @@ void drawTexture(const Target& target, const Texture& texture, const Rect& sourc
         });
         return;
     }
+    Shading shading;
+    shading.alpha = tint.a;
     bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
     if (white && tint.a == 255) {
-        paintTexture<Tint::none>(target, spans, toTexels, sampler, tint);
+        paintTexture<Tint::none>(target, spans, toTexels, sampler, shading);
     } else if (white) {
-        paintTexture<Tint::alphaOnly>(target, spans, toTexels, sampler, tint);
+        paintTexture<Tint::alphaOnly>(target, spans, toTexels, sampler, shading);
     } else {
-        paintTexture<Tint::full>(target, spans, toTexels, sampler, tint);
+        std::uint8_t table[3 * 256];
+        for (std::uint32_t c = 0; c < 256; ++c) {
+            table[c] = static_cast<std::uint8_t>(pixel::mul255(c, tint.r));
+            table[256 + c] = static_cast<std::uint8_t>(pixel::mul255(c, tint.g));
+            table[512 + c] = static_cast<std::uint8_t>(pixel::mul255(c, tint.b));
+        }
+        shading.table = table;
+        paintTexture<Tint::full>(target, spans, toTexels, sampler, shading);
     }
 }
 

@@ -1,0 +1,132 @@
+// The runner's real window on a private X server: it opens, shows the frame, and a click pushed
+// into its event queue reaches the scene as a touch in design units.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "desktop/desktop_runner.h"
+#include "probe_application.h"
+#include "xvfb_server.h"
+
+namespace engine::testing_render {
+namespace {
+
+// Sets (or, with nullptr, unsets) an environment variable for the scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+void pushButton(Uint32 type, Uint32 window, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = window;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+void pushMotion(Uint32 window, int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = window;
+    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+}
+
+void pushWindowEvent(Uint32 window, Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = window;
+    e.window.event = what;
+    SDL_PushEvent(&e);
+}
+
+void pushEscape() {
+    SDL_Event e{};
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    SDL_PushEvent(&e);
+}
+
+TEST(DesktopWindow, ClickInTheWindowArrivesAsATouchInDesignUnits) {
+    if (!XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
+    XvfbServer server;
+    std::string error;
+    ASSERT_TRUE(server.start(error)) << error;
+    ScopedEnv display("DISPLAY", server.display().c_str());
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    SceneRunner::instance().reset();
+
+    ProbeApplication app;
+    desktop::RunnerOptions options;
+    options.fixedStep = true;
+    options.frames = 60;
+    desktop::DesktopRunner runner(app, options);
+    bool windowed = false;
+    Color4B shown{};
+    runner.setAfterFrame([&](std::uint64_t frame) {
+        windowed = windowed || runner.isWindowed();
+        Uint32 id = runner.windowId();
+        switch (frame) {
+            case 3:  // the 360 x 640 window shows the 720 x 1280 design area
+                pushButton(SDL_MOUSEBUTTONDOWN, id, 90, 160);
+                break;
+            case 4:
+                pushMotion(id, 180, 320);
+                break;
+            case 5:
+                pushButton(SDL_MOUSEBUTTONUP, id, 180, 320);
+                pushEscape();
+                break;
+            case 6:
+                pushWindowEvent(id, SDL_WINDOWEVENT_MINIMIZED);
+                pushWindowEvent(id, SDL_WINDOWEVENT_RESTORED);
+                break;
+            case 8:
+                shown = runner.lastFrame().pixel(10, 10);
+                pushWindowEvent(id, SDL_WINDOWEVENT_CLOSE);
+                break;
+            default:
+                break;
+        }
+    });
+    EXPECT_EQ(runner.run(), 0);
+
+    EXPECT_TRUE(windowed);
+    EXPECT_EQ(runner.frames(), 8u) << "closing the window ends the run at once";
+    ASSERT_EQ(app.began.size(), 1u);
+    EXPECT_EQ(app.began[0], Vec2(180, 960));
+    ASSERT_EQ(app.moved.size(), 1u);
+    EXPECT_EQ(app.moved[0], Vec2(360, 640));
+    ASSERT_EQ(app.ended.size(), 1u);
+    EXPECT_EQ(app.ended[0], Vec2(360, 640));
+    EXPECT_EQ(app.keys, std::vector<KeyCode>{KeyCode::back});
+    EXPECT_EQ(app.backgrounds, 1);
+    EXPECT_EQ(app.foregrounds, 1);
+    EXPECT_EQ(shown, ProbeApplication::kFill);
+    SceneRunner::instance().reset();
+}
+
+}  // namespace
+}  // namespace engine::testing_render
