@@ -19,40 +19,40 @@ protected:
 };
 
 TEST_F(RemovalDuringStep, NodeRemovedFromItsOwnCallBackRunsNothingMore) {
-    WeakRef<Node> weak(node_);
-    Node* child = Node::create();
-    node_->addChild(child);
+    RefPtr<Node> node(node_);  // to look at it afterwards
+    RefPtr<Node> child(Node::create());
+    node->addChild(child.get());
     int after = 0;
-    node_->runAction(Sequence::create(
+    node->runAction(Sequence::create(
         {Delay::create(0.1f), CallFunc::create([this] { node_->removeFromParent(); }),
          CallFunc::create([&after] { ++after; }), MoveBy::create(1, {100, 0})}));
-    node_->runAction(ticker());  // after the sequence in the node's list
+    node->runAction(ticker());   // after the sequence in the node's list
     child->runAction(ticker());  // another node's entry, stepped later in the frame
     frames(5);
     float childX = child->getPositionX();
-    float nodeX = node_->getPositionX();
-    frames(1);  // the call-back's frame: the ticker behind it must not run any more
-    EXPECT_EQ(node_->getParent(), nullptr);
-    EXPECT_EQ(node_->getNumberOfRunningActions(), 0);
-    EXPECT_FLOAT_EQ(node_->getPositionX(), nodeX);
+    float nodeX = node->getPositionX();
+    frames(1);  // the call-back's frame: the tickers behind it must not run any more
+    EXPECT_EQ(node->getParent(), nullptr);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0);
+    EXPECT_EQ(child->getNumberOfRunningActions(), 0);
+    EXPECT_FLOAT_EQ(node->getPositionX(), nodeX);
     EXPECT_FLOAT_EQ(child->getPositionX(), childX);
     frames(2);
     EXPECT_EQ(after, 0);
-    // Nothing holds the node any more: the runner let go of it at the end of the step.
-    EXPECT_EQ(weak.get(), nullptr);
+    // Only this test holds the node now: the runner let go of it at the end of the step.
+    EXPECT_EQ(node->referenceCount(), 1);
 }
 
 TEST_F(RemovalDuringStep, AncestorRemovedFromACallBackStopsTheWholeSubtree) {
-    Node* parent = node_;
-    Node* child = Node::create();
-    Node* grandchild = Node::create();
-    parent->addChild(child);
-    child->addChild(grandchild);
-    WeakRef<Node> weakGrandchild(grandchild);
+    RefPtr<Node> parent(node_);
+    RefPtr<Node> child(Node::create());
+    RefPtr<Node> grandchild(Node::create());
+    parent->addChild(child.get());
+    child->addChild(grandchild.get());
     int after = 0;
-    grandchild->runAction(Sequence::create(
-        {Delay::create(0.05f), CallFunc::create([parent] { parent->removeFromParent(); }),
-         CallFunc::create([&after] { ++after; })}));
+    grandchild->runAction(Sequence::create({Delay::create(0.05f),
+                                            CallFunc::create([this] { node_->removeFromParent(); }),
+                                            CallFunc::create([&after] { ++after; })}));
     // Entries made after the grandchild's: stepped later in the same frame.
     parent->runAction(ticker());
     child->runAction(ticker());
@@ -63,9 +63,11 @@ TEST_F(RemovalDuringStep, AncestorRemovedFromACallBackStopsTheWholeSubtree) {
     EXPECT_EQ(after, 0);
     EXPECT_FLOAT_EQ(parent->getPositionX(), parentX);
     EXPECT_FLOAT_EQ(child->getPositionX(), childX);
-    for (Node* n : {parent, child, grandchild}) EXPECT_EQ(n->getNumberOfRunningActions(), 0);
+    for (const auto& n : {parent, child, grandchild}) {
+        EXPECT_EQ(n->getNumberOfRunningActions(), 0);
+    }
     frames(1);
-    EXPECT_EQ(weakGrandchild.get(), nullptr);
+    EXPECT_EQ(parent->referenceCount(), 1);
 }
 
 TEST_F(RemovalDuringStep, CallBackKeepsItsTargetAliveWhileItRuns) {
@@ -114,6 +116,7 @@ TEST_F(RemovalDuringStep, RemoveSelfWithoutCleanupLeavesTheRestPaused) {
 TEST_F(RemovalDuringStep, CallBackRemovingAnotherNodeStopsItsPendingActions) {
     Node* other = Node::create();
     scene_->addChild(other);
+    RefPtr<Node> keep(other);
     node_->runAction(CallFunc::create([other] { other->removeFromParent(); }));
     other->runAction(ticker());
     frames(1);
@@ -146,9 +149,10 @@ TEST_F(RemovalDuringStep, SceneTornDownFromACallBack) {
     Node* nested = Node::create();
     node_->addChild(nested);
     nested->runAction(ticker());
-    frames(1);  // the old scene is cleaned up at the end of this frame
-    EXPECT_EQ(node_->getNumberOfRunningActions(), 0);
+    WeakRef<Node> weakNested(nested);
+    frames(1);  // the old scene is cleaned up and let go at the end of this frame
     EXPECT_EQ(ActionManager::instance().targetCount(), 0u);
+    EXPECT_EQ(weakNested.get(), nullptr);
     frames(2);
 }
 

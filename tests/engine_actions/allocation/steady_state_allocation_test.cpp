@@ -12,6 +12,12 @@
 #include "engine/scene/scene_runner.h"
 #include "engine/scene/sprite.h"
 
+// Under AddressSanitizer, memory that its runtime allocated before these replacements took over
+// may come back through them; that is not a fault of the code under test.
+extern "C" const char* __asan_default_options() {
+    return "alloc_dealloc_mismatch=0";
+}
+
 namespace {
 
 bool gCounting = false;
