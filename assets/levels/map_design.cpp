@@ -35,7 +35,7 @@ struct Slot {
 struct Board {
     int rows = 0;
     int cols = 0;
-    int top = kFirstBoardRow;
+    int top = 0;
     int left = kFirstBoardColumn;
     std::vector<Slot> slots;
 
@@ -196,6 +196,7 @@ std::optional<LevelMap> designMap(const LevelSpec& spec, std::string& error) {
 
     Board board;
     board.rows = boardRows(level);
+    board.top = kLastBoardRow - board.rows + 1;
     board.cols = kLastBoardColumn - kFirstBoardColumn + 1;
     board.slots.assign(static_cast<std::size_t>(board.rows * board.cols), Slot{});
     Counts counts = obstacleCounts(level);

@@ -17,11 +17,14 @@ namespace levelmaps {
 inline constexpr int kMapColumns = 9;
 inline constexpr int kMapRows = 13;
 // The board window between the heads-up display and the skill bar: map columns 1 to 7 (the
-// outer columns are cut by the 720-point window) and map rows 2 to 11.
+// outer columns are cut by the 720-point window) and map rows 1 to 10. Every board ends at row 10,
+// whose cells' bottom edge lies 178 points above the window's bottom, so the skill bar fits below;
+// boards of up to 9 rows end 178 points below the window's top (the display's top bar), and the
+// few 10-row boards reach row 1, for which the display moves its level number up.
 inline constexpr int kFirstBoardColumn = 1;
 inline constexpr int kLastBoardColumn = 7;
-inline constexpr int kFirstBoardRow = 2;
-inline constexpr int kLastBoardRow = 11;
+inline constexpr int kFirstBoardRow = 1;
+inline constexpr int kLastBoardRow = 10;
 
 struct MapCell {
     bool board = false;
