@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "engine/base/random.h"
+#include "engine/resources/armature.h"
 #include "engine/resources/sprite_frame_cache.h"
 #include "engine/resources/sprite_loader.h"
 #include "game/board/monster_actions.h"
-#include "game/board/monster_armature.h"
 #include "game/core/resource_names.h"
 
 std::vector<QXBlockType> Monster::containsMonsterType;
@@ -45,12 +45,35 @@ constexpr float kCrossGlowSmallScale = 0.9f;
 
 const engine::Color3B kWhite{255, 255, 255};
 
+// Armature plays take the animation's own transition time and looping unless a loop is asked.
+constexpr int kOwnTransition = -1;
+constexpr int kOwnLooping = -1;
+constexpr int kLooping = 1;
+
+void play(engine::Armature* armature, const char* animation, int loop = kOwnLooping) {
+    armature->getAnimation()->play(animation, kOwnTransition, loop);
+}
+
 bool isColour(QXBlockType type) {
     return IsColourBlockType(type);
 }
 
 int typeIndex(QXBlockType type) {
     return static_cast<int>(type);
+}
+
+// The squash runs about the bottom edge: the anchor moves there and the node is lowered so that
+// the picture keeps its place. It needs only the node, which may outlive its monster.
+void startSquash(engine::Node* node) {
+    node->setAnchorPoint({0.5f, 0});
+    node->setPositionY(node->getPositionY() - node->getContentSize().height * kPieceScale / 2);
+    node->runAction(makeSquashAction());
+}
+
+void endSquash(engine::Node* node) {
+    node->setAnchorPoint({0.5f, 0.5f});
+    node->setPositionY(0);
+    node->stopAllActions();
 }
 
 }  // namespace
@@ -140,20 +163,6 @@ engine::Node* Monster::selectionNode() const {
     return pictureSprite;
 }
 
-void Monster::startSquash(engine::Node* node) {
-    // The squash runs about the bottom edge: move the anchor there and lower the node so that
-    // the picture keeps its place.
-    node->setAnchorPoint({0.5f, 0});
-    node->setPositionY(node->getPositionY() - node->getContentSize().height * kPieceScale / 2);
-    node->runAction(makeSquashAction());
-}
-
-void Monster::endSquash(engine::Node* node) {
-    node->setAnchorPoint({0.5f, 0.5f});
-    node->setPositionY(0);
-    node->stopAllActions();
-}
-
 void Monster::setIsSelected(bool selected) {
     if (selected == isSelected) return;
     if (!isColour(type) && type != QXBlockType::diamond) return;
@@ -174,7 +183,7 @@ void Monster::setIsSelected(bool selected) {
         if (node == pictureSprite) {
             showPicture(blockSelectedImageNames[static_cast<std::size_t>(typeIndex(type))]);
         }
-        node->runAction(makeSelectPopAction([this, node] { startSquash(node); }));
+        node->runAction(makeSelectPopAction(startSquash));
         return;
     }
     endSquash(node);
@@ -249,14 +258,14 @@ void Monster::resetTempSkill() {
 }
 
 bool Monster::buildSkillArmature(QXBlockSkillType newSkill) {
-    skillArmature = createMonsterArmature(kColourArmatures[typeIndex(type)]);
+    skillArmature = engine::Armature::create(kColourArmatures[typeIndex(type)]);
     if (!skillArmature) return false;
     skillArmature->setPosition(0, 0);
     skillArmature->setScale(kPieceScale);
     addChild(skillArmature, kSkillArmatureZOrder);
 
-    if (engine::Node* effect = createMonsterArmature(kSkillEffectArmature)) {
-        playMonsterArmature(effect, kSkillEffectAnimation);
+    if (engine::Armature* effect = engine::Armature::create(kSkillEffectArmature)) {
+        play(effect, kSkillEffectAnimation, kLooping);
         effect->setTag(kSkillEffectTag);
         effect->setPosition(0, 0);
         skillArmature->addChild(effect);
@@ -287,12 +296,12 @@ void Monster::runSkillAction(QXBlockSkillType newSkill) {
         case QXBlockSkillType::hor:
             if (effect)
                 effect->runAction(makeEffectTurnAction(kEffectTurnSeconds, kHorEffectRotation));
-            playMonsterArmature(skillArmature, kHorSkillAnimation);
+            play(skillArmature, kHorSkillAnimation);
             break;
         case QXBlockSkillType::ver:
             if (effect)
                 effect->runAction(makeEffectTurnAction(kEffectTurnSeconds, kVerEffectRotation));
-            playMonsterArmature(skillArmature, kVerSkillAnimation);
+            play(skillArmature, kVerSkillAnimation);
             break;
         default:
             showCrossSkillLook(armatureIsNew);
@@ -301,7 +310,7 @@ void Monster::runSkillAction(QXBlockSkillType newSkill) {
 }
 
 void Monster::showCrossSkillLook(bool armatureIsNew) {
-    playMonsterArmature(skillArmature, kHorVerSkillAnimation);
+    play(skillArmature, kHorVerSkillAnimation);
     skillArmature->removeChildByTag(kSkillEffectTag, true);
     engine::Sprite* glow = engine::createSpriteFromFrameName(kCrossSkillGlowFrame);
     if (!glow) return;

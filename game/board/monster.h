@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/armature.h"
 #include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
 #include "game/core/qx_types.h"
@@ -53,7 +54,7 @@ public:
 
     engine::Sprite* getPictureSprite() const { return pictureSprite; }
     engine::Sprite* getFrozenSprite() const { return frozenSprite; }
-    engine::Node* getSkillArmature() const { return skillArmature; }
+    engine::Armature* getSkillArmature() const { return skillArmature; }
 
     // Shows the type's picture; the neutral monster also starts its idle animation.
     void setType(QXBlockType type);
@@ -84,15 +85,13 @@ private:
     void initObject();
     // The node that squashes while the monster is selected: the armature for a skill monster.
     engine::Node* selectionNode() const;
-    void startSquash(engine::Node* node);
-    void endSquash(engine::Node* node);
     bool buildSkillArmature(QXBlockSkillType skill);
     void showCrossSkillLook(bool armatureIsNew);
     void showPicture(const char* frameName);
 
-    engine::Node* skillArmature = nullptr;    // child; null until the first skill look
-    engine::Sprite* pictureSprite = nullptr;  // child
-    engine::Sprite* frozenSprite = nullptr;   // child; null while not frozen
+    engine::Armature* skillArmature = nullptr;  // child; null until the first skill look
+    engine::Sprite* pictureSprite = nullptr;    // child
+    engine::Sprite* frozenSprite = nullptr;     // child; null while not frozen
     bool isFrozen = false;
     bool isSelected = false;
     RowCol rowCol;

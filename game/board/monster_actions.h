@@ -12,8 +12,9 @@ inline constexpr int kNeutralIdleActionTag = 6001;
 // The neutral monster's idle animation: nine frames at 0.1 s, a 2 s pause, forever. Null when
 // none of its frames is registered.
 engine::Action* makeNeutralIdleAction();
-// A linked monster pops up and back (0.15 s each), then `then` starts its squash.
-engine::Action* makeSelectPopAction(std::function<void()> then);
+// A linked monster pops up and back (0.15 s each), then `then` starts its squash on the node
+// that ran the pop.
+engine::Action* makeSelectPopAction(std::function<void(engine::Node*)> then);
 // Forever: a squash wide and low, then narrow and tall, 0.5 s each.
 engine::Action* makeSquashAction();
 // Forever: the hint pulse to 1.1 and to 0.9, 0.5 s each.

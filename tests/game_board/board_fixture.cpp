@@ -11,6 +11,7 @@
 #include "engine/base/object.h"
 #include "engine/base/random.h"
 #include "engine/base/texture.h"
+#include "engine/resources/armature_data_manager.h"
 #include "engine/resources/file_system.h"
 #include "engine/resources/sprite_frame_cache.h"
 #include "engine/resources/texture_cache.h"
@@ -56,6 +57,26 @@ void registerPieceFrames() {
     }
 }
 
+// The skill armatures of the six colours and the skill effect, each a single part.
+std::string armatureFileText() {
+    std::string text = R"({"version": 1, "armatures": {)";
+    const char* colours[] = {"red", "blue", "green", "purple", "pink", "yellow"};
+    for (const char* colour : colours) {
+        text += std::string("\"") + colour + R"(Monster": {"size": [154, 154],
+            "parts": [{"name": "body", "picture": {"frame": ")" +
+                colour + R"(_monster.png"}}],
+            "animations": {
+                "horSkillAnimation": {"duration": 1, "loop": true},
+                "verSkillAnimation": {"duration": 1, "loop": true},
+                "horVerSkillAnimation": {"duration": 1, "loop": true}}},)";
+    }
+    // The effect's own setting does not loop: the piece asks for looping itself.
+    text += R"("gameEffect": {"size": [200, 40],
+        "parts": [{"name": "beam", "picture": {"frame": "skill_tip.png"}}],
+        "animations": {"horMonsterSkillEffect": {"duration": 0.5, "loop": false}}}}})";
+    return text;
+}
+
 // The placeholder's picture is a file, not a sheet frame.
 std::string writePlaceholderPicture() {
     std::filesystem::path folder =
@@ -75,6 +96,9 @@ void BoardTest::SetUp() {
     static const std::string folder = writePlaceholderPicture();
     engine::FileSystem::instance().setRoot(folder);
     registerPieceFrames();
+    engine::ArmatureDataManager::instance().removeAll();
+    engine::ArmatureDataManager::instance().addArmatureFileInfoFromText(armatureFileText(),
+                                                                        "pieces.ExportJson");
     engine::SceneRunner& runner = engine::SceneRunner::instance();
     runner.reset();
     runner.setDesignResolutionSize({720, 1280});
@@ -89,6 +113,7 @@ void BoardTest::TearDown() {
     engine::SceneRunner::instance().reset();
     engine::ReleasePool::current().drain();
     engine::SpriteFrameCache::instance().removeAllSpriteFrames();
+    engine::ArmatureDataManager::instance().removeAll();
     engine::TextureCache::instance().removeAllTextures();
     scene = nullptr;
 }

@@ -29,9 +29,12 @@ protected:
     void advance(float seconds);
     // A monster of the type in the cell, added to the scene so that its actions run.
     Monster* addMonster(RowCol cell, QXBlockType type);
+
+public:
     // Whether the sprite shows the registered frame of that name.
     static bool shows(const engine::Sprite* sprite, const std::string& frameName);
 
+protected:
     engine::Scene* scene = nullptr;
 };
 
