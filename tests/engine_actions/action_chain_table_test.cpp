@@ -94,6 +94,7 @@ std::vector<ChainCase> chainCases() {
         {"ZeroLengthStepsAllFinishOnTheFirstTick",
          [](Node& n, Probe& p) {
              n.runAction(Sequence::create({RotateBy::create(0, 30), count(p), Hide::create(),
+                                           ToggleVisibility::create(), ToggleVisibility::create(),
                                            Place::create({5, 5}), MoveBy::create(1, {60, 0})}));
          },
          {{0, "rotation", kRotation, 0},

@@ -1,30 +1,23 @@
 #pragma once
-// A running scene with one node, driven in fixed 1/60 s frames.
+// A running scene with one node on the headless engine, driven in fixed 1/60 s frames.
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/scene_runner.h"
+#include "engine/testing/engine_test.h"
 
 namespace engine::testing {
 
-inline constexpr float kFrame = 1.0f / 60;
-
-class ActionScene : public ::testing::Test {
+class ActionScene : public EngineTest {
 protected:
     void SetUp() override {
-        SceneRunner::instance().reset();
-        scene_ = Scene::create();
-        SceneRunner::instance().runWithScene(scene_);
+        scene_ = engine.runScene(Scene::create());
         node_ = Node::create();
         scene_->addChild(node_);
     }
-    void TearDown() override { SceneRunner::instance().reset(); }
 
-    static void frames(int count) {
-        for (int i = 0; i < count; ++i) SceneRunner::instance().stepFrame(kFrame);
-    }
+    void frames(int count) { engine.stepFrames(count); }
 
     Scene* scene_ = nullptr;
     Node* node_ = nullptr;

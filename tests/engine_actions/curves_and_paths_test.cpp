@@ -119,16 +119,20 @@ TEST_F(PathActions, BezierByIsRelativeAndAddsUpWithAMove) {
 
 TEST_F(PathActions, CardinalSplinePassesThroughEveryPoint) {
     const std::vector<Vec2> points = {{0, 0}, {60, 30}, {90, -30}, {30, 0}, {0, 60}};
-    for (float tension : {0.0f, 0.5f, 1.0f}) {
-        SetUp();
-        node_->runAction(CardinalSplineTo::create(4.0f / 6, points, tension));
-        // Four segments of 10 frames each.
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            frames(10);
-            EXPECT_NEAR(node_->getPositionX(), points[i].x, 1e-2) << tension << " " << i;
-            EXPECT_NEAR(node_->getPositionY(), points[i].y, 1e-2) << tension << " " << i;
+    const float tensions[] = {0.0f, 0.5f, 1.0f};
+    std::vector<Node*> nodes;
+    for (float tension : tensions) {
+        nodes.push_back(Node::create());
+        scene_->addChild(nodes.back());
+        nodes.back()->runAction(CardinalSplineTo::create(4.0f / 6, points, tension));
+    }
+    // Four segments of 10 frames each.
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        frames(10);
+        for (std::size_t k = 0; k < nodes.size(); ++k) {
+            EXPECT_NEAR(nodes[k]->getPositionX(), points[i].x, 1e-2) << tensions[k] << " " << i;
+            EXPECT_NEAR(nodes[k]->getPositionY(), points[i].y, 1e-2) << tensions[k] << " " << i;
         }
-        TearDown();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "action_test_scene.h"
 #include "engine/actions/actions.h"
 #include "engine/scene/action_manager.h"
+#include "engine/scene/scene_runner.h"
 
 namespace engine::testing {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "engine/actions/actions.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/scene_runner.h"
 #include "engine/scene/sprite.h"
+#include "engine/testing/engine_test.h"
 
 // Under AddressSanitizer, memory that its runtime allocated before these replacements took over
 // may come back through them; that is not a fault of the code under test.
@@ -49,17 +49,10 @@ void operator delete[](void* memory, std::size_t) noexcept {
 namespace engine {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-class SteadyStateAllocation : public ::testing::Test {
-protected:
-    void SetUp() override { SceneRunner::instance().reset(); }
-    void TearDown() override { SceneRunner::instance().reset(); }
-};
+using SteadyStateAllocation = EngineTest;
 
 TEST_F(SteadyStateAllocation, RepeatingActionsAllocateNothingPerFrame) {
-    Scene* scene = Scene::create();
-    SceneRunner::instance().runWithScene(scene);
+    Scene* scene = engine.runScene(Scene::create());
     RefPtr<Texture> texture = Texture::createSolid(20, 10, 255, 255, 255, 255);
     std::vector<SpriteFrame*> frameList = {SpriteFrame::create(texture.get(), Rect(0, 0, 10, 10)),
                                            SpriteFrame::create(texture.get(), Rect(10, 0, 10, 10))};
@@ -83,11 +76,11 @@ TEST_F(SteadyStateAllocation, RepeatingActionsAllocateNothingPerFrame) {
         sprite->runAction(
             RepeatForever::create(AnimateFrames::create(FrameAnimation::create(frameList, 0.05f))));
     }
-    for (int frame = 0; frame < 120; ++frame) SceneRunner::instance().stepFrame(kFrame);
+    engine.stepFrames(120);
 
     gAllocations = 0;
     gCounting = true;
-    for (int frame = 0; frame < 600; ++frame) SceneRunner::instance().stepFrame(kFrame);
+    engine.stepFrames(600);
     gCounting = false;
 
     EXPECT_EQ(gAllocations, 0);
