@@ -22,6 +22,8 @@ add_library(asset_painting STATIC
     ${CMAKE_CURRENT_LIST_DIR}/generator/third_party.cpp)
 target_include_directories(asset_painting PUBLIC ${CMAKE_CURRENT_LIST_DIR}/generator)
 target_link_libraries(asset_painting PUBLIC stb_headers PRIVATE project_options)
+# The painters run at every fresh build, so they are optimised in every configuration.
+target_compile_options(asset_painting PRIVATE -O2)
 # The third-party writer and rasteriser are compiled here without our warning flags.
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/generator/third_party.cpp
     PROPERTIES COMPILE_OPTIONS "-w")
@@ -51,6 +53,7 @@ add_executable(asset_generator
     ${CMAKE_CURRENT_LIST_DIR}/generator/sounds.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generator/tile_set_picture.cpp)
 target_link_libraries(asset_generator PRIVATE asset_painting level_map_design project_options)
+target_compile_options(asset_generator PRIVATE -O2)
 
 file(GLOB_RECURSE ASSET_SOURCE_FILES CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_LIST_DIR}/sheets/*.txt
