@@ -197,8 +197,9 @@ std::optional<ArmatureFile> parseArmatureFile(std::string_view text, std::string
         return fail();
     }
     ArmatureFile file;
-    auto sheets = document.FindMember("sheets");
-    if (sheets != document.MemberEnd()) {
+    const rapidjson::Value& root = document;
+    auto sheets = root.FindMember("sheets");
+    if (sheets != root.MemberEnd()) {
         if (!sheets->value.IsArray()) {
             fault = "sheets is not an array";
             return fail();
@@ -211,8 +212,8 @@ std::optional<ArmatureFile> parseArmatureFile(std::string_view text, std::string
             file.sheets.emplace_back(sheet.GetString(), sheet.GetStringLength());
         }
     }
-    auto armatures = document.FindMember("armatures");
-    if (armatures == document.MemberEnd() || !armatures->value.IsObject()) {
+    auto armatures = root.FindMember("armatures");
+    if (armatures == root.MemberEnd() || !armatures->value.IsObject()) {
         fault = "no armatures object";
         return fail();
     }
