@@ -38,6 +38,7 @@ private:
     bool restoreOriginalFrame_ = false;
 };
 
+// Clones share the FrameAnimation (frames are only read while playing).
 class AnimateFrames : public IntervalAction {
 public:
     static AnimateFrames* create(FrameAnimation* animation);

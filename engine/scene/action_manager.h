@@ -6,8 +6,9 @@
 // steps (also the one stepping, and also by removing their node) are dropped at once and their
 // memory released after the step, so call-backs may remove anything, themselves included.
 //
-// Stopping an action empties its slot; the lists are compacted once, at the end of the step,
-// so stopping is O(actions of that node) and a frame in steady state allocates nothing.
+// Stopping an action during the step only empties its slot; the lists are compacted once, at
+// the end of the step. Outside the step only the node's own list is compacted at once. Either way
+// stopping costs O(actions of that node), and a frame in steady state allocates nothing.
 
 #include <cstddef>
 #include <memory>
