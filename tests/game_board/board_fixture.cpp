@@ -77,15 +77,32 @@ std::string armatureFileText() {
     return text;
 }
 
-// The placeholder's picture is a file, not a sheet frame.
-std::string writePlaceholderPicture() {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("board_tests_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::vector<std::uint8_t> pixels(4 * 4 * 4, 0);
-    stbi_write_png((folder / "space.png").c_str(), 4, 4, 4, pixels.data(), 4 * 4);
-    return folder.string();
-}
+// The placeholder's picture is a file, not a sheet frame: written once per test process into
+// a folder of its own, removed when the process's tests end.
+class PlaceholderPictureFolder : public ::testing::Environment {
+public:
+    static const std::string& path() {
+        static const std::string folder = create();
+        return folder;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(path(), ignored);
+    }
+
+private:
+    static std::string create() {
+        std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("board_tests_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        std::vector<std::uint8_t> pixels(4 * 4 * 4, 0);
+        stbi_write_png((folder / "space.png").c_str(), 4, 4, 4, pixels.data(), 4 * 4);
+        return folder.string();
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const placeholderFolder =
+    ::testing::AddGlobalTestEnvironment(new PlaceholderPictureFolder);
 
 }  // namespace
 
@@ -93,8 +110,7 @@ void BoardTest::SetUp() {
     engine::Log::setEcho(false);
     engine::Log::clear();
     engine::Random::seed(7);
-    static const std::string folder = writePlaceholderPicture();
-    engine::FileSystem::instance().setRoot(folder);
+    engine::FileSystem::instance().setRoot(PlaceholderPictureFolder::path());
     registerPieceFrames();
     engine::ArmatureDataManager::instance().removeAll();
     engine::ArmatureDataManager::instance().addArmatureFileInfoFromText(armatureFileText(),
