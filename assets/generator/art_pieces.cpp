@@ -95,6 +95,10 @@ void paintMonster(Image& image, const std::string& colourName, const std::string
                    radialGradient(withAlpha(glow, 200), withAlpha(glow, 0), {w / 2, h * 0.54f},
                                   w * 0.49f));
     }
+    if (selected || tip) {  // a bright rim around the whole silhouette
+        drawBody(image, colourName, w, h, -w * 0.04f,
+                 solid(tip ? Rgba{255, 200, 40, 255} : kWhite));
+    }
     const Rgba body = selected ? lighter(base, 0.18f) : base;
     drawBody(image, colourName, w, h, 0, solid(darker(base, 0.55f)));
     drawBody(image, colourName, w, h, w * 0.035f,
