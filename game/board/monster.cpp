@@ -1,6 +1,5 @@
 #include "game/board/monster.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "engine/base/random.h"
