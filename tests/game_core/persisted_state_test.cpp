@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/manager.h"
+#include "game/levels/lt_reservoir.h"
 #include "manager_fixture.h"
 
 namespace game_core_test {
@@ -197,6 +198,14 @@ TEST_F(PersistedStateTest, RestartKeepsThePersistedValuesAndForgetsTheRunState) 
     EXPECT_EQ(Manager::getEndGameTimes(), 0);
     EXPECT_EQ(Manager::getCurrentMusicFile(), "");
     EXPECT_EQ(Manager::getLoadingLayer(), nullptr);
+}
+
+TEST_F(PersistedStateTest, LevelDetailIsACopyOfTheCatalogueEntry) {
+    const LevelDetail detail = Manager::getLevelDetail(12);
+    EXPECT_EQ(detail, LTReservoir::getInstance()->getLevelDetail(12));
+    EXPECT_EQ(detail.levelNumber, 12);
+    EXPECT_FALSE(detail.tasks.empty());
+    EXPECT_EQ(Manager::getLevelDetail(121).levelNumber, 0);  // outside the catalogue
 }
 
 }  // namespace

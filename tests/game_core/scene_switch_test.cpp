@@ -22,10 +22,10 @@ protected:
 };
 
 TEST_F(SceneSwitchTest, NamedScenesAndLevelsReplaceTheRunningScene) {
-    engine::Scene* first = runEmptyScene();
+    const engine::RefPtr<engine::Scene> first = runEmptyScene();  // kept to look at it later
 
     Manager::goScene(QXSceneManage::home);
-    EXPECT_EQ(engine.runningScene(), first) << "the change comes at the end of the frame";
+    EXPECT_EQ(engine.runningScene(), first.get()) << "the change comes at the end of the frame";
     engine.stepFrames(1);
     EXPECT_NE(runningLayer<Home>(), nullptr);
 
