@@ -4,8 +4,10 @@ target_compile_options(project_options INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
     -Woverloaded-virtual -Wnull-dereference -Wformat=2 -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 reports false positives on std::function/variant in optimised builds.
-    target_compile_options(project_options INTERFACE -Wno-maybe-uninitialized -Wno-null-dereference)
+    # GCC 12 reports false positives on std::function, std::variant and inlined std::copy/fill
+    # in optimised builds.
+    target_compile_options(project_options INTERFACE -Wno-maybe-uninitialized -Wno-null-dereference
+        -Wno-stringop-overflow -Wno-array-bounds -Wno-restrict)
 endif()
 
 if(SANITIZE)
