@@ -10,6 +10,9 @@ class Application {
 public:
     virtual ~Application() = default;
 
+    // Before the platform makes its view: the program may choose the drawing surface's
+    // attributes here (View::setContextAttributes). The default keeps the engine's.
+    virtual void initContextAttributes() {}
     // Once, after the window (or the headless frame) exists and before the first frame: set up the
     // scene runner and run the first scene. False ends the process.
     virtual bool applicationDidFinishLaunching() = 0;

@@ -47,17 +47,24 @@ void SceneRunner::applySceneChange() {
     running_->onEnter();
 }
 
+void SceneRunner::setView(View* view) {
+    view_ = view;
+    if (view_) window_ = view_->getFrameSize();
+}
+
 void SceneRunner::setWindowSize(Size pixels) {
     window_ = pixels;
+    if (view_) view_->setFrameSize(pixels);
 }
 void SceneRunner::setDesignResolutionSize(Size design) {
     design_ = design;
 }
 
 Vec2 SceneRunner::windowToDesign(Vec2 pixel) const {
-    if (window_.width <= 0 || window_.height <= 0) return {};
-    return {pixel.x * design_.width / window_.width,
-            (window_.height - pixel.y) * design_.height / window_.height};
+    Size window = getWindowSize();
+    if (window.width <= 0 || window.height <= 0) return {};
+    return {pixel.x * design_.width / window.width,
+            (window.height - pixel.y) * design_.height / window.height};
 }
 
 void SceneRunner::stopAnimation() {
@@ -104,6 +111,7 @@ void SceneRunner::reset() {
     Scheduler::instance().reset();
     MainQueue::instance().clear();
     ReleasePool::current().drain();
+    view_.reset();
     window_ = {720, 1280};
     design_ = {720, 1280};
     interval_ = 1.0 / 60;

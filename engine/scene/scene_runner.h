@@ -16,6 +16,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/object.h"
+#include "engine/scene/view.h"
 
 namespace engine {
 
@@ -34,11 +35,19 @@ public:
     // The scene waiting to replace the running one at the end of this frame, if any.
     Scene* getNextScene() const { return next_.get(); }
 
-    // --- Window and design size -----------------------------------------------------------
+    // --- View, window and design size -------------------------------------------------------
+    // The view scenes are shown in; nullptr until the platform or the program sets one. Its
+    // frame size is the window size.
+    View* getView() const { return view_.get(); }
+    void setView(View* view);
     // The design resolution is stretched to the window on both axes (exact fit).
     void setWindowSize(Size pixels);
-    Size getWindowSize() const { return window_; }
+    Size getWindowSize() const { return view_ ? view_->getFrameSize() : window_; }
     void setDesignResolutionSize(Size design);
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+        (void)policy;  // exact fit is the only policy
+        setDesignResolutionSize(Size(width, height));
+    }
     Size getDesignResolutionSize() const { return design_; }
     // In design units: the whole design area, from the origin.
     Size getVisibleSize() const { return design_; }
@@ -71,12 +80,14 @@ public:
     void setDrawer(std::function<void(Scene&)> drawer) { drawer_ = std::move(drawer); }
 
     // Ends the running scene (exit and cleanup) and forgets every scene, action, schedule and
-    // listener; the design size returns to its default. For tearing down between tests.
+    // listener; the view is dropped and the design size returns to its default. For tearing
+    // down between tests.
     void reset();
 
 private:
     void applySceneChange();
 
+    RefPtr<View> view_;
     RefPtr<Scene> running_;
     RefPtr<Scene> next_;
     Size window_{720, 1280};

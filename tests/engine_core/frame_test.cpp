@@ -97,6 +97,23 @@ TEST_F(FrameTest, WindowPixelsStretchExactlyOntoTheDesignArea) {
     EXPECT_EQ(runner.getVisibleSize(), Size(720, 1280)) << "the game sees design units";
 }
 
+TEST_F(FrameTest, TheViewGivesTheWindowSize) {
+    EXPECT_EQ(runner.getView(), nullptr);
+    runner.setView(View::create("My Game", {1080, 1920}));
+    ASSERT_NE(runner.getView(), nullptr);
+    EXPECT_EQ(runner.getView()->getTitle(), "My Game");
+    EXPECT_EQ(runner.getWindowSize(), Size(1080, 1920));
+    runner.setDesignResolutionSize(720, 1280, ResolutionPolicy::exactFit);
+    EXPECT_EQ(runner.windowToDesign({1080, 0}), Vec2(720, 1280));
+    runner.setWindowSize({540, 960});
+    EXPECT_EQ(runner.getView()->getFrameSize(), Size(540, 960));
+    EXPECT_EQ(View::create("bad", {0, 10}), nullptr);
+
+    ContextAttributes wanted{8, 8, 8, 8, 24, 8};
+    View::setContextAttributes(wanted);
+    EXPECT_EQ(View::getContextAttributes(), wanted);
+}
+
 TEST_F(FrameTest, SettingsAreKeptAndResetBetweenTests) {
     runner.setAnimationInterval(1.0 / 30);
     runner.setProjection2D(true);
