@@ -1,0 +1,16 @@
+#include "engine/resources/resource_hooks.h"
+
+#include "engine/base/path_resolver.h"
+#include "engine/resources/file_system.h"
+#include "engine/resources/texture_cache.h"
+
+namespace engine {
+
+void installResourceHooks() {
+    setPathResolver(
+        [](const std::string& name) { return FileSystem::instance().fullPathFor(name); });
+    setTextureLoader(
+        [](const std::string& name) { return TextureCache::instance().addImage(name); });
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+// Connects the core's file and picture hooks (engine/base/path_resolver.h) to this layer: names
+// resolve through the FileSystem's search paths and pictures load through the TextureCache.
+// The application calls it once at start-up; a test harness that wants real files calls it
+// after resetting the hooks.
+
+namespace engine {
+
+void installResourceHooks();
+
+}  // namespace engine
