@@ -94,6 +94,7 @@ protected:
             loaded.layout = AnalyzeTileMap(loaded.map.get());
             levels_->push_back(std::move(loaded));
         }
+        drainReleasePool();
     }
     static void TearDownTestSuite() {
         delete levels_;

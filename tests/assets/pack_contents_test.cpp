@@ -50,6 +50,11 @@ protected:
         ASSERT_FALSE(manifest_.empty()) << "assets/manifest.txt is empty or missing";
     }
 
+    void TearDown() override {
+        engine::SpriteFrameCache::instance().removeAllSpriteFrames();
+        drainReleasePool();
+    }
+
     // The manifest lines of one kind, without the kind word.
     std::vector<std::vector<std::string>> entries(const std::string& kind) const {
         std::vector<std::vector<std::string>> found;
@@ -190,6 +195,30 @@ TEST_F(PackContents, ParticleEmittersStopByThemselvesOrRunUntilStoppedAsTheGameU
         }
         EXPECT_TRUE(engine::FileSystem::instance().exists(config->textureFileName)) << entry.at(0);
     }
+}
+
+TEST_F(PackContents, MusicAndSoundsArePlainPcmWaveContentUnderTheirNames) {
+    int sounds = 0;
+    for (const auto& entry : entries("file")) {
+        const std::string& name = entry.at(0);
+        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".mp3") != 0) continue;
+        ++sounds;
+        const auto bytes = engine::FileSystem::instance().readBytes(name);
+        ASSERT_TRUE(bytes && bytes->size() > 44) << name;
+        const std::string header(bytes->begin(), bytes->begin() + 44);
+        EXPECT_EQ(header.substr(0, 4), "RIFF") << name;
+        EXPECT_EQ(header.substr(8, 8), "WAVEfmt ") << name;
+        EXPECT_EQ(header.substr(36, 4), "data") << name;
+        const auto le32 = [&](std::size_t at) {
+            return static_cast<std::size_t>((*bytes)[at]) |
+                   static_cast<std::size_t>((*bytes)[at + 1]) << 8 |
+                   static_cast<std::size_t>((*bytes)[at + 2]) << 16 |
+                   static_cast<std::size_t>((*bytes)[at + 3]) << 24;
+        };
+        EXPECT_EQ(le32(40) + 44, bytes->size()) << name;
+        EXPECT_EQ(le32(4) + 8, bytes->size()) << name;
+    }
+    EXPECT_EQ(sounds, 46);
 }
 
 TEST_F(PackContents, EveryNameOccursInOneFolderOnly) {

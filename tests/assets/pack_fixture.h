@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/object.h"
 #include "engine/resources/file_system.h"
 
 namespace assets_test {
@@ -44,6 +45,11 @@ inline std::vector<std::vector<std::string>> readWordLines(const std::string& te
         if (!parts.empty()) lines.push_back(parts);
     }
     return lines;
+}
+
+// Releases what the engine handed to reference counting; tests run no frames, which would.
+inline void drainReleasePool() {
+    engine::ReleasePool::current().drain();
 }
 
 // Missing-asset lines logged since the last clear.

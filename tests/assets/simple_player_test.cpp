@@ -37,6 +37,7 @@ std::vector<Played> playAll(int stepFactor, int seeds) {
         }
         results.push_back(played);
     }
+    drainReleasePool();
     return results;
 }
 
