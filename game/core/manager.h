@@ -11,7 +11,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/base/object.h"
 #include "game/core/qx_types.h"
 #include "game/levels/level_detail.h"
 
