@@ -51,6 +51,7 @@ public:
     void setDimensions(float width, float height);
     Size getDimensions() const { return dimensions_; }
     void setHorizontalAlignment(TextHAlignment alignment);
+    void setAlignment(TextHAlignment alignment) { setHorizontalAlignment(alignment); }
     TextHAlignment getHorizontalAlignment() const { return hAlignment_; }
     void setVerticalAlignment(TextVAlignment alignment);
     TextVAlignment getVerticalAlignment() const { return vAlignment_; }

@@ -182,6 +182,7 @@ Color3B Node::getDisplayedColor() const {
 // --- Tree ------------------------------------------------------------------------------------
 
 void Node::setLocalZOrder(int z) {
+    if (z == localZOrder_) return;  // the same z keeps the node's place among its equals
     localZOrder_ = z;
     orderOfArrival_ = nextOrderOfArrival++;
     if (parent_) parent_->childrenDirty_ = true;

@@ -106,7 +106,7 @@ public:
     const std::string& getName() const { return name_; }
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZOrder_; }
-    // Each addChild and setLocalZOrder stamps a new order of arrival.
+    // Each addChild, and each setLocalZOrder that changes the z, stamps a new order of arrival.
     std::uint64_t getOrderOfArrival() const { return orderOfArrival_; }
 
     void addChild(Node* child);

@@ -31,7 +31,10 @@ TEST_F(NodeTreeTest, ChildrenAreOrderedByZThenByArrival) {
     parent->addChild(named("c"), 1);
     parent->addChild(named("d"), 0);
     EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"b", "d", "a", "c"}));
-    // A new z-order counts as a new arrival among its equals.
+    // Setting the same z keeps the place; a changed z counts as a new arrival among its equals.
+    parent->getChildByName("a")->setLocalZOrder(1);
+    EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"b", "d", "a", "c"}));
+    parent->getChildByName("a")->setLocalZOrder(2);
     parent->getChildByName("a")->setLocalZOrder(1);
     EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"b", "d", "c", "a"}));
     parent->getChildByName("b")->setLocalZOrder(5);
