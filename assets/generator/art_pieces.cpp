@@ -192,8 +192,8 @@ void paintFrozen(Image& image, bool icon) {
     const float w = static_cast<float>(image.width());
     const float h = static_cast<float>(image.height());
     const float m = w * 0.06f;
-    const std::uint8_t topAlpha = icon ? 240 : 150;
-    const std::uint8_t bottomAlpha = icon ? 240 : 120;
+    const std::uint8_t topAlpha = icon ? 240 : 125;
+    const std::uint8_t bottomAlpha = icon ? 240 : 95;
     fillRoundedRect(
         image, m, m, w - 2 * m, h - 2 * m, w * 0.16f,
         verticalGradient({200, 240, 255, topAlpha}, {120, 190, 240, bottomAlpha}, 0, h));
@@ -215,11 +215,15 @@ void paintIce(Image& image, bool broken) {
     const float w = static_cast<float>(image.width());
     const float h = static_cast<float>(image.height());
     const float m = w * 0.04f;
-    const std::uint8_t alpha = broken ? 150 : 210;
+    const std::uint8_t alpha = broken ? 200 : 240;
     fillRoundedRect(image, m, m, w - 2 * m, h - 2 * m, w * 0.10f,
-                    verticalGradient({210, 245, 255, alpha}, {110, 180, 235, alpha}, 0, h));
-    strokeRoundedRect(image, m * 2, m * 2, w - 4 * m, h - 4 * m, w * 0.08f, w * 0.03f,
-                      solid({255, 255, 255, 200}));
+                    verticalGradient({230, 250, 255, alpha}, {150, 210, 245, alpha}, 0, h));
+    strokeRoundedRect(image, m, m, w - 2 * m, h - 2 * m, w * 0.10f, w * 0.035f,
+                      solid({70, 140, 205, 255}));
+    strokeRoundedRect(image, m * 2, m * 2, w - 4 * m, h - 4 * m, w * 0.08f, w * 0.045f,
+                      solid({255, 255, 255, 230}));
+    fillPolygon(image, {{w * 0.16f, h * 0.14f}, {w * 0.36f, h * 0.14f}, {w * 0.14f, h * 0.36f}},
+                solid({255, 255, 255, 170}));
     if (broken) {
         const Paint crack = solid({50, 110, 170, 230});
         const float t = w * 0.028f;

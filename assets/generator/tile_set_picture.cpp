@@ -17,7 +17,7 @@ Image paintTileSet(const Font& font) {
         if (kind.label == "board") {
             const bool dark = kind.id == boardTile(true);
             fillRoundedRect(tile, 3, 3, size - 6, size - 6, 16,
-                            solid(dark ? Rgba{185, 210, 245, 150} : Rgba{230, 242, 255, 130}));
+                            solid(dark ? Rgba{205, 222, 250, 105} : Rgba{255, 255, 255, 80}));
             strokeRoundedRect(tile, 4, 4, size - 8, size - 8, 15, 2, solid({255, 255, 255, 170}));
         } else if (kind.label.rfind("ice", 0) == 0) {
             fillRoundedRect(tile, 8, 8, size - 16, size - 16, 12, solid({150, 210, 250, 200}));
