@@ -11,6 +11,7 @@
 #include "engine/resources/layout_reader.h"
 #include "engine/resources/particle_config.h"
 #include "engine/resources/sprite_frame_cache.h"
+#include "engine/resources/texture_cache.h"
 #include "engine/scene/sprite_frame.h"
 #include "pack_fixture.h"
 
@@ -195,6 +196,28 @@ TEST_F(PackContents, ParticleEmittersStopByThemselvesOrRunUntilStoppedAsTheGameU
         }
         EXPECT_TRUE(engine::FileSystem::instance().exists(config->textureFileName)) << entry.at(0);
     }
+}
+
+TEST_F(PackContents, PictureFilesDecodeAndBackgroundsFillTheDesignWindow) {
+    int pictures = 0;
+    for (const auto& entry : entries("file")) {
+        const std::string& name = entry.at(0);
+        const std::string type = name.substr(name.find_last_of('.') + 1);
+        if (type != "png" && type != "jpg") continue;
+        ++pictures;
+        engine::Texture* texture = engine::TextureCache::instance().addImage(name);
+        ASSERT_NE(texture, nullptr) << name;
+        if (type == "jpg") {
+            EXPECT_EQ(texture->width(), 720) << name;
+            EXPECT_EQ(texture->height(), 1280) << name;
+        }
+    }
+    EXPECT_EQ(pictures, 15);
+    // The number atlases hold 13 cells from '.': ". / 0 1 2 3 4 5 6 7 8 9 :".
+    EXPECT_EQ(engine::TextureCache::instance().addImage("atlas_type_1.png")->width(), 13 * 19);
+    EXPECT_EQ(engine::TextureCache::instance().addImage("atlas_type_1.png")->height(), 23);
+    EXPECT_EQ(engine::TextureCache::instance().addImage("atlas_type_6.png")->width(), 13 * 36);
+    EXPECT_EQ(engine::TextureCache::instance().addImage("atlas_type_6.png")->height(), 43);
 }
 
 TEST_F(PackContents, MusicAndSoundsArePlainPcmWaveContentUnderTheirNames) {
