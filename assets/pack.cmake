@@ -60,7 +60,8 @@ file(GLOB_RECURSE ASSET_SOURCE_FILES CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_LIST_DIR}/files/*
     ${CMAKE_CURRENT_LIST_DIR}/tilemap/*.tmx)
 
-set(ASSET_PACK_STAMP ${CMAKE_CURRENT_BINARY_DIR}/asset_pack.stamp)
+# The stamp lives in the pack, so removing the pack makes the next build write it again.
+set(ASSET_PACK_STAMP ${ASSET_PACK_DIR}/pack.stamp)
 add_custom_command(
     OUTPUT ${ASSET_PACK_STAMP}
     COMMAND asset_generator --source ${CMAKE_CURRENT_LIST_DIR} --out ${ASSET_PACK_DIR}
