@@ -28,6 +28,8 @@ bool LabelAtlas::init(const std::string& text, Texture* texture, int itemWidth, 
 }
 
 void LabelAtlas::setString(const std::string& text) {
+    // Counters are often set every frame; an unchanged text changes nothing.
+    if (text == text_ && !text.empty()) return;
     text_ = text;
     setContentSize({static_cast<float>(itemWidth_) * static_cast<float>(text_.size()),
                     static_cast<float>(itemHeight_)});
