@@ -97,6 +97,32 @@ bool Armature::init(const std::string& name) {
     return true;
 }
 
+void Armature::visit(Canvas& canvas, const AffineTransform& parentWorld, std::uint8_t parentOpacity,
+                     Color3B parentColor) {
+    if (!isVisible()) return;
+    AffineTransform world = parentWorld * getNodeToParentTransform();
+    auto multiply = [](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(static_cast<int>(a) * b / 255);
+    };
+    std::uint8_t opacity = multiply(getOpacity(), parentOpacity);
+    Color3B own = getColor();
+    Color3B color{multiply(own.r, parentColor.r), multiply(own.g, parentColor.g),
+                  multiply(own.b, parentColor.b)};
+    std::uint8_t childOpacity = isCascadeOpacityEnabled() ? opacity : 255;
+    Color3B childColor = isCascadeColorEnabled() ? color : Color3B::white();
+    AffineTransform childWorld =
+        world * AffineTransform{1, 0, 0, 1, data_->size.width / 2, data_->size.height / 2};
+    sortAllChildren();
+    const auto& children = Node::getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
+        children[i]->visit(canvas, childWorld, childOpacity, childColor);
+    }
+    draw(canvas, world, opacity, color);
+    for (; i < children.size(); ++i)
+        children[i]->visit(canvas, childWorld, childOpacity, childColor);
+}
+
 void Armature::update(float dt) {
     animation_.advance(dt);
 }

@@ -1,7 +1,13 @@
 #pragma once
 // A skeletal armature built from registered armature data: parts drawn as pictures, posed by
 // the animation being played. Time advances with the frame's per-frame update while the
-// armature runs. Children added to an armature draw above its parts (below, with a negative z).
+// armature runs.
+//
+// Like a sprite, an armature is placed by its anchor (the centre by default) and its content
+// size is the armature's size. Its children are drawn from the armature's origin, the centre of
+// its content box where the parts are laid out from, so a child at (0, 0) shows on the
+// armature's centre. That shift is a drawing matter only: world conversions of the children
+// (and so touches on them) do not include it, so effects are what armatures should hold.
 
 #include <functional>
 #include <memory>
@@ -80,10 +86,12 @@ public:
     const ArmatureAnimation* getAnimation() const { return &animation_; }
     const ArmatureData& data() const { return *data_; }
 
-    // The pose of a part now (rest pose when nothing plays); nullptr for an unknown part.
+    // The pose of a part now (rest pose when nothing plays); nothing for an unknown part.
     std::optional<ArmaturePose> partPose(const std::string& partName) const;
 
     void update(float dt) override;
+    void visit(Canvas& canvas, const AffineTransform& parentWorld, std::uint8_t parentOpacity,
+               Color3B parentColor) override;
     void draw(Canvas& canvas, const AffineTransform& world, std::uint8_t opacity,
               Color3B color) override;
 

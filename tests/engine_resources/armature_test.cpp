@@ -8,10 +8,26 @@
 #include "engine/resources/armature_data_manager.h"
 #include "engine/resources/loader_thread.h"
 #include "engine/resources/sprite_frame_cache.h"
+#include "engine/scene/canvas.h"
+#include "engine/scene/sprite.h"
 #include "scene_fixture.h"
 
 namespace engine {
 namespace {
+
+// Records the centre of every picture drawn, in world space.
+class RecordingCanvas : public Canvas {
+public:
+    void drawTexture(const Texture&, const Rect&, bool, const Rect& dest,
+                     const AffineTransform& world, Color4B) override {
+        centres.push_back(world.apply({dest.midX(), dest.midY()}));
+    }
+    void fillRect(const Rect&, const AffineTransform&, Color4B) override {}
+    void beginStencil(bool, float) override {}
+    void beginClippedContent() override {}
+    void endClip() override {}
+    std::vector<Vec2> centres;
+};
 
 const char* kMonster = R"({
   "version": 1,
@@ -137,6 +153,29 @@ TEST_F(ArmatureTest, PlaysByNameOnceLoopingOrByItsOwnSetting) {
     EXPECT_TRUE(Log::contains("missing asset: animation redMonster nothing"));
     EXPECT_EQ(Armature::create("blueMonster"), nullptr);
     EXPECT_TRUE(Log::contains("missing asset: armature blueMonster"));
+}
+
+TEST_F(ArmatureTest, ChildrenAreDrawnFromTheCentre) {
+    ASSERT_TRUE(ArmatureDataManager::instance().addArmatureFileInfo("red.ExportJson"));
+    Armature* monster = Armature::create("redMonster");
+    ASSERT_NE(monster, nullptr);
+    Sprite* glow = Sprite::createWithTexture(Texture::createSolid(4, 4, 1, 1, 1, 255));
+    monster->addChild(glow, 0, 1);
+    EXPECT_EQ(monster->getChildByTag(1), glow);
+    monster->setPosition({300, 400});
+    // The body part (8 x 8, anchor at its centre) and the glow (4 x 4) both centre on (300, 400).
+    RecordingCanvas canvas;
+    monster->visit(canvas, AffineTransform::identity(), 255, Color3B::white());
+    ASSERT_EQ(canvas.centres.size(), 3u);  // eyes, body (by z), then the child
+    EXPECT_EQ(canvas.centres[1], Vec2(300, 400));
+    EXPECT_EQ(canvas.centres[2], Vec2(300, 400));
+    EXPECT_EQ(canvas.centres[0], Vec2(300, 420));
+    // Anchored at its bottom edge and lowered by half its height, it keeps its place.
+    monster->setAnchorPoint({0.5f, 0});
+    monster->setPositionY(400 - 77);
+    canvas.centres.clear();
+    monster->visit(canvas, AffineTransform::identity(), 255, Color3B::white());
+    EXPECT_EQ(canvas.centres[2], Vec2(300, 400));
 }
 
 TEST(ArmatureFile, RefusesMalformedFiles) {
