@@ -80,10 +80,13 @@ bool Armature::init(const std::string& name) {
     auto resolve = [this](const PictureRef& ref) {
         if (ref.empty()) return;
         std::string key = pictureKey(ref);
-        if (pictures_.count(key)) return;
-        Picture picture;
-        picture.load(ref);
-        pictures_.emplace(std::move(key), std::move(picture));
+        auto found = pictures_.find(key);
+        if (found == pictures_.end()) {
+            Picture picture;
+            picture.load(ref);
+            found = pictures_.emplace(std::move(key), std::move(picture)).first;
+        }
+        if (!found->second.empty()) byReference_[&ref] = &found->second;
     };
     for (const auto& part : data_->parts) resolve(part.picture);
     for (const auto& animation : data_->animations) {
@@ -128,9 +131,9 @@ void Armature::update(float dt) {
 }
 
 const Picture* Armature::pictureFor(const PictureRef* ref) const {
-    if (!ref || ref->empty()) return nullptr;
-    auto found = pictures_.find(pictureKey(*ref));
-    return found != pictures_.end() && !found->second.empty() ? &found->second : nullptr;
+    if (!ref) return nullptr;
+    auto found = byReference_.find(ref);
+    return found != byReference_.end() ? found->second : nullptr;
 }
 
 std::optional<ArmaturePose> Armature::partPose(const std::string& partName) const {

@@ -101,8 +101,11 @@ private:
 
     std::shared_ptr<const ArmatureData> data_;
     ArmatureAnimation animation_{this};
-    std::vector<std::size_t> drawOrder_;  // part indices by z, then file order
-    std::unordered_map<std::string, Picture> pictures_;
+    std::vector<std::size_t> drawOrder_;                 // part indices by z, then file order
+    std::unordered_map<std::string, Picture> pictures_;  // by kind and name, each loaded once
+    // Every picture reference of the data (they never move) to its loaded picture, so drawing
+    // looks pictures up without building keys.
+    std::unordered_map<const PictureRef*, const Picture*> byReference_;
 };
 
 }  // namespace engine

@@ -8,4 +8,9 @@ namespace engine {
 
 void installResourceHooks();
 
+// Blocks until every asynchronous picture and armature load started so far has posted its
+// completion to the main-thread queue. A test harness calls it before each frame so that
+// completions arrive in the frame after the request, whatever the threads' timing.
+void waitForResourceLoads();
+
 }  // namespace engine
