@@ -158,8 +158,9 @@ bool FileSystem::writeAtomically(const std::string& path, const std::vector<std:
 }
 
 bool FileSystem::remove(const std::string& name) {
-    std::string path = fullPathFor(name);
-    if (path.empty()) return false;
+    if (name.empty()) return false;
+    std::string path = writePathFor(name);
+    if (!isRegularFile(path)) return false;
     if (std::remove(path.c_str()) != 0) return false;
     notifyChanged(path);
     return true;

@@ -58,7 +58,8 @@ public:
     // inside the writable directory. False (and the old file untouched) when anything fails.
     bool writeAtomically(const std::string& path, std::string_view data);
     bool writeAtomically(const std::string& path, const std::vector<std::uint8_t>& data);
-    // Removes a file found by name (or by absolute path); false when there was none.
+    // Removes a file: an absolute path, or a path inside the writable directory (the only place
+    // files are written; the search paths are never touched). False when there was none.
     bool remove(const std::string& name);
 
     // Called with the full path of every file written or removed through this object, so that

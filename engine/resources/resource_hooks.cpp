@@ -15,8 +15,7 @@ void installResourceHooks() {
 }
 
 void waitForResourceLoads() {
-    // A texture completion never starts an armature load and the other way round only through
-    // the main thread, so waiting for each once is enough.
+    // Loads start only on the main thread, so none can start while this waits.
     TextureCache::instance().waitForPendingLoads();
     LoaderThread::instance().waitUntilIdle();
 }

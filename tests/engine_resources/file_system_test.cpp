@@ -74,8 +74,10 @@ TEST_F(FileSystemTest, AtomicWritesReplaceWholeFilesAndTellObservers) {
     EXPECT_EQ(entries, 1);
     EXPECT_FALSE(files.writeAtomically("missing_folder/saved.bin", std::string("x")));
 
-    EXPECT_TRUE(files.remove(dir + "saved.bin"));
+    folder.write("saved.bin", std::string("an asset of the same name"));
+    EXPECT_TRUE(files.remove("saved.bin"));  // in the writable directory, not the root
     EXPECT_FALSE(files.remove(dir + "saved.bin"));
+    EXPECT_TRUE(files.exists("saved.bin"));
     EXPECT_FALSE(files.exists(dir + "saved.bin"));
     files.removeChangeObserver(id);
     EXPECT_EQ(changed,
