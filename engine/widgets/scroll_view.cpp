@@ -128,6 +128,8 @@ std::size_t ScrollView::getChildrenCount() const {
 void ScrollView::interceptTouch(TouchEventType type, Widget* sender, Touch* touch) {
     switch (type) {
         case TouchEventType::began:
+            // A scroll view that takes no touches does not scroll under its children either.
+            if (!isEnabled() || !isTouchEnabled()) return;
             tracking_ = true;
             dragging_ = false;
             bouncing_ = false;
