@@ -38,7 +38,7 @@ engine::Texture* discTexture() {
     return engine::Texture::createWithPixels(kSide, kSide, std::move(rgba));
 }
 
-enum class Kind { upright, turnedAndScaled, faded };
+enum class Kind { upright, turnedAndScaled, faded, tinted };
 
 void drawFrame(benchmark::State& state, Kind kind) {
     engine::SceneRunner::instance().reset();
@@ -54,10 +54,10 @@ void drawFrame(benchmark::State& state, Kind kind) {
             sprite->setRotation(static_cast<float>(engine::Random::intInRange(0, 359)));
             sprite->setScale(static_cast<float>(engine::Random::realInRange(0.8, 1.25)));
         }
-        if (kind == Kind::faded) {
+        if (kind == Kind::faded || kind == Kind::tinted) {
             sprite->setOpacity(static_cast<std::uint8_t>(engine::Random::intInRange(60, 200)));
-            sprite->setColor({255, 200, 120});
         }
+        if (kind == Kind::tinted) sprite->setColor({255, 200, 120});
         scene->addChild(sprite);
     }
     engine::Renderer renderer;
@@ -77,12 +77,16 @@ void BM_Frame300UprightSprites(benchmark::State& state) {
 void BM_Frame300TurnedScaledSprites(benchmark::State& state) {
     drawFrame(state, Kind::turnedAndScaled);
 }
-void BM_Frame300TintedFadedSprites(benchmark::State& state) {
+void BM_Frame300FadedSprites(benchmark::State& state) {
     drawFrame(state, Kind::faded);
+}
+void BM_Frame300TintedFadedSprites(benchmark::State& state) {
+    drawFrame(state, Kind::tinted);
 }
 
 BENCHMARK(BM_Frame300UprightSprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame300TurnedScaledSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame300FadedSprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame300TintedFadedSprites)->Unit(benchmark::kMillisecond);
 
 }  // namespace

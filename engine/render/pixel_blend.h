@@ -30,11 +30,12 @@ constexpr std::uint32_t alphaOf(std::uint32_t word) {
     return word >> 24;
 }
 
-// The premultiplied form of a straight colour word whose alpha is replaced by `alpha`.
+// The premultiplied form of a straight colour word whose alpha is replaced by `alpha`: red and
+// blue on one pair of lanes, green and 255 (which becomes `alpha`) on the other.
 constexpr std::uint32_t premultiply(std::uint32_t straight, std::uint32_t alpha) {
     std::uint32_t rb = mulLanes(straight & 0x00FF00FFu, alpha);
-    std::uint32_t g = mul255((straight >> 8) & 0xFFu, alpha);
-    return rb | (g << 8) | (alpha << 24);
+    std::uint32_t ga = mulLanes(((straight >> 8) & 0xFFu) | 0x00FF0000u, alpha);
+    return rb | (ga << 8);
 }
 
 // Source-over of a premultiplied source with alpha `alpha` onto a premultiplied destination.

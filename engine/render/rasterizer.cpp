@@ -6,6 +6,7 @@
 
 #include "engine/base/texture.h"
 #include "engine/render/pixel_blend.h"
+#include "engine/render/span_blend.h"
 
 namespace engine::raster {
 namespace {
@@ -98,62 +99,37 @@ struct Sampler {
     }
 };
 
-enum class Tint { none, alphaOnly, full };
 // How a span reads its texels: clamped, free in both directions, or along one texture row.
 enum class Fetch { clamped, unclamped, row };
 
-// What a draw multiplies its texels by. A full tint looks its colour channels up in tables built
-// once a draw, which leaves two-lane arithmetic for the alpha.
-struct Shading {
-    std::uint32_t alpha = 255;
-    const std::uint8_t* table = nullptr;  // 3 x 256 entries: red, green, blue
-};
-
-template <Tint kTint>
-inline std::uint32_t shade(std::uint32_t texel, const Shading& shading, std::uint32_t& alpha) {
-    using namespace pixel;
-    alpha = alphaOf(texel);
-    if constexpr (kTint == Tint::none) {
-        return texel;
-    } else if constexpr (kTint == Tint::alphaOnly) {
-        alpha = mul255(alpha, shading.alpha);
-        return texel;
-    } else {
-        alpha = mul255(alpha, shading.alpha);
-        const std::uint8_t* t = shading.table;
-        return pack(t[texel & 0xFFu], t[256 + ((texel >> 8) & 0xFFu)],
-                    t[512 + ((texel >> 16) & 0xFFu)], 0);
-    }
-}
+// Texels are gathered this many at a time, then blended as a run.
+constexpr int kChunk = 64;
 
 // One row of a textured quad: `count` pixels from `dest`, texture coordinates (u, v) stepping by
-// (du, dv). Fully transparent texels are skipped; opaque ones are stored without blending.
+// (du, dv). A clipped-away pixel reads as a clear texel, which leaves the frame unchanged.
 template <Tint kTint, bool kClipped, Fetch kFetch>
 void paintTexturedSpan(std::uint32_t* dest, const std::uint8_t* clip, int count, Fixed u, Fixed v,
                        Fixed du, Fixed dv, const Sampler& sampler, const Shading& shading) {
-    using namespace pixel;
     const std::uint8_t* row =
         kFetch == Fetch::row ? sampler.texels + (v >> 16) * sampler.stride * 4 : nullptr;
-    for (int i = 0; i < count; ++i, u += du, v += dv) {
-        if constexpr (kClipped) {
-            if (!clip[i]) continue;
+    alignas(16) std::uint32_t texels[kChunk];
+    for (int start = 0; start < count; start += kChunk) {
+        int n = std::min(kChunk, count - start);
+        for (int i = 0; i < n; ++i, u += du, v += dv) {
+            std::uint32_t texel;
+            if constexpr (kFetch == Fetch::row) {
+                std::memcpy(&texel, row + (u >> 16) * 4, 4);
+            } else if constexpr (kFetch == Fetch::unclamped) {
+                texel = sampler.unclamped(u, v);
+            } else {
+                texel = sampler.clamped(u, v);
+            }
+            if constexpr (kClipped) {
+                if (!clip[start + i]) texel = 0;
+            }
+            texels[i] = texel;
         }
-        std::uint32_t texel;
-        if constexpr (kFetch == Fetch::row) {
-            std::memcpy(&texel, row + (u >> 16) * 4, 4);
-        } else if constexpr (kFetch == Fetch::unclamped) {
-            texel = sampler.unclamped(u, v);
-        } else {
-            texel = sampler.clamped(u, v);
-        }
-        std::uint32_t alpha;
-        std::uint32_t colour = shade<kTint>(texel, shading, alpha);
-        if (alpha == 0) continue;
-        if (alpha == 255) {
-            dest[i] = kTint == Tint::full ? colour | 0xFF000000u : colour;
-            continue;
-        }
-        dest[i] = over(premultiply(colour, alpha), alpha, dest[i]);
+        blendTexels<kTint>(dest + start, texels, n, shading);
     }
 }
 
@@ -168,14 +144,16 @@ void markTexturedSpan(std::uint8_t* stencil, int count, Fixed u, Fixed v, Fixed 
 template <bool kClipped>
 void paintSolidSpan(std::uint32_t* dest, const std::uint8_t* clip, int count,
                     std::uint32_t premultiplied, std::uint32_t alpha) {
-    if (!kClipped && alpha == 255) {
-        std::fill_n(dest, count, premultiplied);
+    if constexpr (!kClipped) {
+        if (alpha == 255) {
+            std::fill_n(dest, count, premultiplied);
+        } else {
+            blendSolid(dest, count, premultiplied, alpha);
+        }
         return;
     }
     for (int i = 0; i < count; ++i) {
-        if constexpr (kClipped) {
-            if (!clip[i]) continue;
-        }
+        if (!clip[i]) continue;
         dest[i] = alpha == 255 ? premultiplied : pixel::over(premultiplied, alpha, dest[i]);
     }
 }
@@ -264,21 +242,13 @@ void drawTexture(const Target& target, const Texture& texture, const Rect& sourc
         });
         return;
     }
-    Shading shading;
-    shading.alpha = tint.a;
+    Shading shading{tint.r, tint.g, tint.b, tint.a};
     bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
     if (white && tint.a == 255) {
         paintTexture<Tint::none>(target, spans, toTexels, sampler, shading);
     } else if (white) {
         paintTexture<Tint::alphaOnly>(target, spans, toTexels, sampler, shading);
     } else {
-        std::uint8_t table[3 * 256];
-        for (std::uint32_t c = 0; c < 256; ++c) {
-            table[c] = static_cast<std::uint8_t>(pixel::mul255(c, tint.r));
-            table[256 + c] = static_cast<std::uint8_t>(pixel::mul255(c, tint.g));
-            table[512 + c] = static_cast<std::uint8_t>(pixel::mul255(c, tint.b));
-        }
-        shading.table = table;
         paintTexture<Tint::full>(target, spans, toTexels, sampler, shading);
     }
 }

@@ -76,6 +76,10 @@ TEST(DesktopWindow, ClickInTheWindowArrivesAsATouchInDesignUnits) {
     ScopedEnv display("DISPLAY", server.display().c_str());
     ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
     ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    // SDL's own software renderer on a plain window surface: no GL driver to load on a virtual
+    // server.
+    ScopedEnv renderDriver("SDL_RENDER_DRIVER", "software");
+    ScopedEnv surface("SDL_FRAMEBUFFER_ACCELERATION", "0");
     SceneRunner::instance().reset();
 
     ProbeApplication app;
@@ -126,7 +130,14 @@ TEST(DesktopWindow, ClickInTheWindowArrivesAsATouchInDesignUnits) {
     EXPECT_EQ(app.foregrounds, 1);
     EXPECT_EQ(shown, ProbeApplication::kFill);
     SceneRunner::instance().reset();
+    SDL_Quit();  // also the helpers SDL keeps beyond its video system
 }
 
 }  // namespace
 }  // namespace engine::testing_render
+
+// The message-bus library that SDL's video start-up connects to keeps its connection for the
+// life of the process; that allocation is not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}

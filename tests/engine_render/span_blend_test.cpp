@@ -1,0 +1,110 @@
+// The run blender against straight-alpha arithmetic in floating point, and its promise that a
+// pixel's result never depends on where the run it belongs to starts (vector and one-by-one
+// paths agree exactly).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "engine/render/pixel_blend.h"
+#include "engine/render/span_blend.h"
+
+namespace engine::raster {
+namespace {
+
+std::uint32_t channel(std::uint32_t word, int i) {
+    return (word >> (8 * i)) & 0xFFu;
+}
+
+struct BlendRun {
+    std::vector<std::uint32_t> texels, frame;
+    Shading shading;
+};
+
+// Texels with every kind of alpha (clear, opaque, in between) over a premultiplied frame.
+BlendRun randomRun(std::mt19937& random, int count, Tint tint) {
+    BlendRun run;
+    std::uniform_int_distribution<std::uint32_t> byte(0, 255);
+    for (int i = 0; i < count; ++i) {
+        std::uint32_t pick = byte(random);
+        std::uint32_t a = pick < 60 ? 0 : pick < 120 ? 255 : byte(random);
+        run.texels.push_back(pixel::pack(byte(random), byte(random), byte(random), a));
+        std::uint32_t da = byte(random) < 128 ? 255 : byte(random);
+        run.frame.push_back(
+            pixel::premultiply(pixel::pack(byte(random), byte(random), byte(random), 0), da));
+    }
+    if (tint != Tint::none) run.shading.alpha = byte(random);
+    if (tint == Tint::full) run.shading = {byte(random), byte(random), byte(random), byte(random)};
+    return run;
+}
+
+void blend(Tint tint, std::uint32_t* dest, const std::uint32_t* texels, int count,
+           const Shading& shading) {
+    switch (tint) {
+        case Tint::none:
+            return blendTexels<Tint::none>(dest, texels, count, shading);
+        case Tint::alphaOnly:
+            return blendTexels<Tint::alphaOnly>(dest, texels, count, shading);
+        case Tint::full:
+            return blendTexels<Tint::full>(dest, texels, count, shading);
+    }
+}
+
+class SpanBlend : public ::testing::TestWithParam<Tint> {};
+
+TEST_P(SpanBlend, MatchesStraightAlphaSourceOver) {
+    std::mt19937 random(11);
+    BlendRun run = randomRun(random, 1003, GetParam());
+    std::vector<std::uint32_t> out = run.frame;
+    blend(GetParam(), out.data(), run.texels.data(), static_cast<int>(out.size()), run.shading);
+    const double tint[3] = {run.shading.r / 255.0, run.shading.g / 255.0, run.shading.b / 255.0};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        double sa = channel(run.texels[i], 3) / 255.0 * run.shading.alpha / 255.0;
+        for (int c = 0; c < 4; ++c) {
+            double source = c == 3 ? 1.0 : channel(run.texels[i], c) / 255.0 * tint[c];
+            double expected = 255 * (source * sa) + channel(run.frame[i], c) * (1 - sa);
+            ASSERT_LE(std::fabs(channel(out[i], c) - expected), 1.5) << i << " channel " << c;
+        }
+    }
+}
+
+TEST_P(SpanBlend, EveryPixelIsTheSameWhateverTheRunItIsIn) {
+    std::mt19937 random(5);
+    BlendRun run = randomRun(random, 257, GetParam());
+    std::vector<std::uint32_t> whole = run.frame, single = run.frame, shifted = run.frame;
+    blend(GetParam(), whole.data(), run.texels.data(), 257, run.shading);
+    for (int i = 0; i < 257; ++i) {
+        blend(GetParam(), single.data() + i, run.texels.data() + i, 1, run.shading);
+    }
+    blend(GetParam(), shifted.data(), run.texels.data(), 3, run.shading);
+    blend(GetParam(), shifted.data() + 3, run.texels.data() + 3, 254, run.shading);
+    EXPECT_EQ(whole, single);
+    EXPECT_EQ(whole, shifted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tints, SpanBlend,
+                         ::testing::Values(Tint::none, Tint::alphaOnly, Tint::full));
+
+TEST(SolidBlend, MatchesOneByOneAndStraightAlpha) {
+    std::mt19937 random(3);
+    std::uniform_int_distribution<std::uint32_t> byte(0, 255);
+    std::vector<std::uint32_t> frame;
+    for (int i = 0; i < 103; ++i) frame.push_back(pixel::pack(byte(random), byte(random), 0, 255));
+    std::uint32_t alpha = 150;
+    std::uint32_t source = pixel::premultiply(pixel::pack(10, 200, 30, 0), alpha);
+    std::vector<std::uint32_t> run = frame, single = frame;
+    blendSolid(run.data(), 103, source, alpha);
+    for (int i = 0; i < 103; ++i) blendSolid(single.data() + i, 1, source, alpha);
+    EXPECT_EQ(run, single);
+    for (int i = 0; i < 103; ++i) {
+        double expected = 10 * 150 / 255.0 + channel(frame[i], 0) * (105 / 255.0);
+        ASSERT_LE(std::fabs(channel(run[i], 0) - expected), 1.0) << i;
+        ASSERT_EQ(channel(run[i], 3), 255u);
+    }
+}
+
+}  // namespace
+}  // namespace engine::raster
