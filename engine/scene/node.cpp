@@ -149,6 +149,14 @@ Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
     return getNodeToWorldTransform().apply(nodePoint);
 }
 
+Vec2 Node::convertToNodeSpaceAR(Vec2 worldPoint) const {
+    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+}
+
+Vec2 Node::convertToWorldSpaceAR(Vec2 nodePoint) const {
+    return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+}
+
 Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().applyToRect(
         Rect(0, 0, contentSize_.width, contentSize_.height));

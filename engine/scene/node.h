@@ -80,6 +80,10 @@ public:
     bool isWorldTransformInvertible() const;
     Vec2 convertToNodeSpace(Vec2 worldPoint) const;
     Vec2 convertToWorldSpace(Vec2 nodePoint) const;
+    // The same with node points measured from the anchor point instead of the bottom left:
+    // convertToWorldSpaceAR({0, 0}) is where the node's anchor is in the world.
+    Vec2 convertToNodeSpaceAR(Vec2 worldPoint) const;
+    Vec2 convertToWorldSpaceAR(Vec2 nodePoint) const;
     // The content rectangle's axis-aligned box in the parent's space.
     Rect getBoundingBox() const;
 

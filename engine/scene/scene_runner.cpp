@@ -89,6 +89,7 @@ void SceneRunner::stepFrame(float dt) {
     if (!animating_) return;
     ++frames_;
     totalTime_ += dt;
+    lastDelta_ = dt;
     MainQueue::instance().drain();
     InputDispatcher::instance().dispatchQueued();
     ActionManager::instance().update(dt);
@@ -121,6 +122,7 @@ void SceneRunner::reset() {
     hasLastTick_ = false;
     frames_ = 0;
     totalTime_ = 0;
+    lastDelta_ = 0;
     drawer_ = nullptr;
 }
 

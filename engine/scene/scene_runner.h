@@ -73,6 +73,8 @@ public:
     // Runs one frame of exactly `dt` seconds if the main loop is not stopped.
     void stepFrame(float dt);
     std::uint64_t getFrameCount() const { return frames_; }
+    // The length of the last frame run, in seconds.
+    float getDeltaTime() const { return lastDelta_; }
     // Total seconds stepped since the runner was reset.
     double getTotalTime() const { return totalTime_; }
 
@@ -100,6 +102,7 @@ private:
     double lastTick_ = 0;
     std::uint64_t frames_ = 0;
     double totalTime_ = 0;
+    float lastDelta_ = 0;
     std::function<void(Scene&)> drawer_;
 };
 

@@ -81,11 +81,11 @@ void HeadlessEngine::stepSeconds(double seconds) {
 
 // --- Finding nodes ----------------------------------------------------------------------------
 
-Node* HeadlessEngine::find(const std::string& path) const {
+Node* HeadlessEngine::find(std::string_view path) const {
     Node* scene = runningScene();
     if (!scene || path.empty()) return nullptr;
     std::vector<std::string> names;
-    std::stringstream stream(path);
+    std::stringstream stream{std::string(path)};
     for (std::string name; std::getline(stream, name, '/');) {
         if (!name.empty()) names.push_back(name);
     }
@@ -143,7 +143,7 @@ void HeadlessEngine::tap(Vec2 at) {
     touchUp(at);
 }
 
-bool HeadlessEngine::tap(const std::string& path) {
+bool HeadlessEngine::tap(std::string_view path) {
     Node* node = find(path);
     if (!node) return false;
     tap(centreOf(node));
@@ -159,7 +159,7 @@ void HeadlessEngine::drag(Vec2 from, Vec2 to, int moves) {
     touchUp(to);
 }
 
-bool HeadlessEngine::drag(const std::string& fromPath, const std::string& toPath, int moves) {
+bool HeadlessEngine::drag(std::string_view fromPath, std::string_view toPath, int moves) {
     Node* from = find(fromPath);
     Node* to = find(toPath);
     if (!from || !to) return false;

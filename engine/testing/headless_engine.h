@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -53,9 +54,9 @@ public:
     // A node by a name path such as "bg/startButton": the first name is the nearest node of that
     // name under the running scene (breadth first), each further name a direct child of the
     // node before. nullptr when any step is missing.
-    Node* find(const std::string& path) const;
+    Node* find(std::string_view path) const;
     template <class T>
-    T* find(const std::string& path) const {
+    T* find(std::string_view path) const {
         return dynamic_cast<T*>(find(path));
     }
     // The centre of a node's content rectangle in design units.
@@ -70,12 +71,12 @@ public:
     // Press, one frame, release, one frame.
     void tap(Vec2 at);
     // Taps a node's centre; false (and no touch) when the path finds nothing.
-    bool tap(const std::string& path);
+    bool tap(std::string_view path);
     void tap(const Node* node) { tap(centreOf(node)); }
     // Press at `from`, `moves` moves in a straight line ending at `to`, release at `to`; one
     // frame per event.
     void drag(Vec2 from, Vec2 to, int moves = 5);
-    bool drag(const std::string& fromPath, const std::string& toPath, int moves = 5);
+    bool drag(std::string_view fromPath, std::string_view toPath, int moves = 5);
     // Releases the back key and steps one frame.
     void pressBack();
     void releaseKey(KeyCode key);

@@ -115,6 +115,20 @@ TEST_F(NodeTransformTest, ConversionsFollowTheWholeChainOfParents) {
     }
 }
 
+TEST_F(NodeTransformTest, AnchorRelativeConversionsMeasureFromTheAnchor) {
+    Node* parent = Node::create();
+    parent->setPosition(100, 100);
+    Node* node = Node::create();
+    node->setContentSize({40, 20});
+    node->setAnchorPoint({0.5f, 0.5f});
+    node->setPosition(10, 10);
+    node->setScale(2);
+    parent->addChild(node);
+    expectNear(node->convertToWorldSpaceAR({0, 0}), {110, 110});
+    expectNear(node->convertToWorldSpaceAR({5, 0}), {120, 110});
+    expectNear(node->convertToNodeSpaceAR({110, 110}), {0, 0});
+}
+
 TEST_F(NodeTransformTest, SettersInvalidateTheCachedTransform) {
     Node* node = Node::create();
     expectNear(node->convertToWorldSpace({1, 1}), {1, 1});
