@@ -82,9 +82,13 @@ protected:
     }
 
     RunnerOptions headless() {
+        RunnerOptions options = quiet();
+        options.screenshotPath = shot_.string();
+        return options;
+    }
+    static RunnerOptions quiet() {
         RunnerOptions options;
         options.headless = true;
-        options.screenshotPath = shot_.string();
         return options;
     }
 
@@ -143,16 +147,14 @@ TEST_F(HeadlessRunner, AScreenshotThatNeverCameFailsTheRun) {
 
 TEST_F(HeadlessRunner, AFailedLaunchFailsTheRun) {
     app_.launchSucceeds = false;
-    RunnerOptions options;
-    options.headless = true;
+    RunnerOptions options = quiet();
     DesktopRunner runner(app_, options);
     EXPECT_EQ(runner.run(), 1);
     EXPECT_EQ(runner.frames(), 0u);
 }
 
 TEST_F(HeadlessRunner, WithoutLimitsRunsOneSecond) {
-    RunnerOptions options;
-    options.headless = true;
+    RunnerOptions options = quiet();
     DesktopRunner runner(app_, options);
     EXPECT_EQ(runner.run(), 0);
     EXPECT_EQ(runner.frames(), 60u);
