@@ -22,23 +22,27 @@ InputDispatcher& InputDispatcher::instance() {
 }
 
 void InputDispatcher::addTouchListener(TouchListener* listener, Node* node) {
-    if (!listener || !node || listener->node_) return;
-    listener->retain();
+    if (!listener || !node || (listener->node_ && !listener->removed_)) return;
+    // A listener removed during a dispatch is still in the list until it ends; bind it again
+    // in place instead of adding it twice.
+    bool listed = listener->node_ != nullptr;
+    if (!listed) listener->retain();
     listener->node_ = node;
     listener->paused_ = !node->isRunning();
     listener->removed_ = false;
     listener->sequence_ = nextSequence_++;
     ++node->touchListenerCount_;
-    touchListeners_.push_back(listener);
+    if (!listed) touchListeners_.push_back(listener);
 }
 
 void InputDispatcher::addKeyListener(KeyListener* listener, Node* node) {
-    if (!listener || !node || listener->node_) return;
-    listener->retain();
+    if (!listener || !node || (listener->node_ && !listener->removed_)) return;
+    bool listed = listener->node_ != nullptr;
+    if (!listed) listener->retain();
     listener->node_ = node;
     listener->paused_ = !node->isRunning();
     listener->removed_ = false;
-    keyListeners_.push_back(listener);
+    if (!listed) keyListeners_.push_back(listener);
 }
 
 void InputDispatcher::markRemoved(TouchListener* listener) {

@@ -243,6 +243,21 @@ TEST_F(MenuTest, AMenuCleanedUpAndAddedAgainTakesTouchesAgain) {
     EXPECT_EQ(activations, 1);
 }
 
+TEST_F(MenuTest, AMenuTakenOutAndPutBackFromItsOwnCallBackStillWorks) {
+    int activations = 0;
+    MenuItemSprite* item = nullptr;
+    item = shade(scene, [&](Node*) {
+        ++activations;
+        RefPtr<Node> menu(item->getParent());
+        menu->removeFromParent();  // cleanup unbinds its listener during the dispatch
+        scene->addChild(menu.get());
+    });
+    engine.tap(Vec2(10, 10));
+    engine.tap(Vec2(10, 10));
+    EXPECT_EQ(activations, 2);
+    EXPECT_EQ(InputDispatcher::instance().touchListenerCount(), 1u);
+}
+
 // --- Keys -----------------------------------------------------------------------------------
 
 TEST_F(InputTest, KeyListenersHearReleasedKeysWhileTheirNodeRuns) {
