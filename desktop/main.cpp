@@ -1,9 +1,8 @@
-// The desktop program: the application object, handed to the desktop runner.
+// The desktop program: the game, in a window when a display is there, otherwise headless.
+// `monster_link --help` lists the options.
 
-#include "desktop/demo_scene.h"
-#include "desktop/desktop_runner.h"
+#include "desktop/game_runner.h"
 
 int main(int argc, char** argv) {
-    desktop::DemoApplication application;
-    return desktop::runDesktop(application, argc, argv);
+    return desktop::runGame(argc, argv);
 }

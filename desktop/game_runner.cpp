@@ -1,0 +1,109 @@
+#include "desktop/game_runner.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "desktop/desktop_runner.h"
+#include "desktop/game_options.h"
+#include "desktop/game_run_report.h"
+#include "desktop/game_services.h"
+#include "desktop/runner_options.h"
+#include "desktop/sdl_window.h"
+#include "engine/resources/loader_thread.h"
+#include "engine/resources/texture_cache.h"
+#include "engine/services/settings.h"
+#include "game/app/game_app.h"
+
+#ifndef MONSTER_LINK_ASSET_PACK
+#define MONSTER_LINK_ASSET_PACK "assets"
+#endif
+
+namespace desktop {
+namespace {
+
+// Keys of the window that make the host report: 1 and 2 a purchase, V and D a watched video.
+int reportKeys(void*, SDL_Event* event) {
+    if (event->type != SDL_KEYUP) return 1;
+    switch (event->key.keysym.sym) {
+        case SDLK_1:
+            DesktopHost::reportPurchase(1);
+            break;
+        case SDLK_2:
+            DesktopHost::reportPurchase(2);
+            break;
+        case SDLK_v:
+            DesktopHost::reportVideoWatched(1);
+            break;
+        case SDLK_d:
+            DesktopHost::reportVideoWatched(2);
+            break;
+        default:
+            break;
+    }
+    return 1;
+}
+
+void makeScheduledReports(const std::vector<ScheduledReport>& reports, std::uint64_t frame) {
+    for (const ScheduledReport& report : reports) {
+        if (report.afterFrame != frame) continue;
+        if (report.kind == ScheduledReport::Kind::purchase) {
+            DesktopHost::reportPurchase(report.value);
+        } else {
+            DesktopHost::reportVideoWatched(report.value);
+        }
+    }
+}
+
+void waitForLoaders() {
+    engine::TextureCache::instance().waitForPendingLoads();
+    engine::LoaderThread::instance().waitUntilIdle();
+}
+
+}  // namespace
+
+int runGame(int argc, const char* const* argv) {
+    ParsedGameOptions game =
+        parseGameOptions(argc, argv, MONSTER_LINK_ASSET_PACK, engine::Settings::systemEnvironment);
+    if (game.helpAsked) {
+        std::printf("%s%s", runnerUsage(), gameUsage());
+        return 0;
+    }
+    if (!game.options) {
+        std::fputs(game.message.c_str(), stderr);
+        return 2;
+    }
+    std::vector<const char*> runnerArgv;
+    for (const std::string& arg : game.runnerArguments) runnerArgv.push_back(arg.c_str());
+    ParsedOptions runner =
+        parseRunnerOptions(static_cast<int>(runnerArgv.size()), runnerArgv.data());
+    if (!runner.options) {
+        std::fputs(runner.message.c_str(), runner.helpAsked ? stdout : stderr);
+        return runner.helpAsked ? 0 : 2;
+    }
+
+    // The runner opens a window under the same condition; the sound device goes with it.
+    const bool windowExpected = !runner.options->headless && displayNamed();
+    GameServices services(*game.options, windowExpected);
+
+    GameApp app;
+    // The drawing surface's attributes are chosen before the view exists.
+    app.application().initContextAttributes();
+
+    DesktopRunner desktopRunner(app.application(), *runner.options);
+    GameRunReport report;
+    const std::vector<ScheduledReport> reports = game.options->reports;
+    desktopRunner.setAfterFrame([&](std::uint64_t frame) {
+        report.afterFrame(frame);
+        makeScheduledReports(reports, frame);
+        if (!desktopRunner.isWindowed()) waitForLoaders();
+    });
+    SDL_AddEventWatch(reportKeys, nullptr);
+    int result = desktopRunner.run();
+    SDL_DelEventWatch(reportKeys, nullptr);
+    return result;
+}
+
+}  // namespace desktop

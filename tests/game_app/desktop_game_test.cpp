@@ -1,0 +1,132 @@
+// The desktop side of the game's start-up: the game's command-line options, the per-user data
+// folder, and the stand-in host's methods and reports.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "desktop/desktop_host.h"
+#include "desktop/game_options.h"
+#include "engine/base/log.h"
+#include "engine/base/main_queue.h"
+#include "engine/services/host_bridge.h"
+#include "engine/testing/engine_test.h"
+
+namespace startup_test {
+namespace {
+
+engine::EnvironmentLookup environmentOf(std::map<std::string, std::string> values) {
+    return [values](const std::string& name) -> std::optional<std::string> {
+        auto found = values.find(name);
+        if (found == values.end()) return std::nullopt;
+        return found->second;
+    };
+}
+
+desktop::ParsedGameOptions parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "monster_link");
+    return desktop::parseGameOptions(static_cast<int>(args.size()), args.data(), "/pack",
+                                     environmentOf({{"HOME", "/home/p"}}));
+}
+
+TEST(GameOptionsTest, DataFolderFollowsTheUsersDataHome) {
+    struct Case {
+        std::map<std::string, std::string> environment;
+        std::string expected;
+    };
+    for (const Case& c : {
+             Case{{{"XDG_DATA_HOME", "/x/data"}, {"HOME", "/home/p"}}, "/x/data/monster-link"},
+             Case{{{"XDG_DATA_HOME", "relative"}, {"HOME", "/home/p"}},
+                  "/home/p/.local/share/monster-link"},
+             Case{{{"HOME", "/home/p"}}, "/home/p/.local/share/monster-link"},
+             Case{{}, "monster-link-data"},
+         }) {
+        EXPECT_EQ(desktop::defaultDataDirectory(environmentOf(c.environment)), c.expected);
+    }
+}
+
+TEST(GameOptionsTest, TakesTheGameOptionsAndPassesTheRestToTheRunner) {
+    desktop::ParsedGameOptions parsed =
+        parse({"--headless", "--assets", "/a", "--frames", "120", "--data", "/d", "--offline",
+               "--answer-requests", "--purchase-at", "50:2", "--video-at", "60:1"});
+    ASSERT_TRUE(parsed.options) << parsed.message;
+    EXPECT_EQ(parsed.options->assetDirectory, "/a");
+    EXPECT_EQ(parsed.options->dataDirectory, "/d");
+    EXPECT_TRUE(parsed.options->offline);
+    EXPECT_TRUE(parsed.options->answerRequests);
+    using Kind = desktop::ScheduledReport::Kind;
+    EXPECT_EQ(parsed.options->reports, (std::vector<desktop::ScheduledReport>{
+                                           {Kind::purchase, 50, 2}, {Kind::video, 60, 1}}));
+    EXPECT_EQ(parsed.runnerArguments,
+              (std::vector<std::string>{"monster_link", "--headless", "--frames", "120"}));
+
+    desktop::ParsedGameOptions defaults = parse({});
+    ASSERT_TRUE(defaults.options);
+    EXPECT_EQ(defaults.options->assetDirectory, "/pack");
+    EXPECT_EQ(defaults.options->dataDirectory, "/home/p/.local/share/monster-link");
+}
+
+TEST(GameOptionsTest, RejectsMissingOrMalformedValues) {
+    for (std::vector<const char*> args : {std::vector<const char*>{"--assets"},
+                                          {"--data", ""},
+                                          {"--purchase-at", "50"},
+                                          {"--purchase-at", "0:1"},
+                                          {"--video-at", "x:1"},
+                                          {"--video-at", "5:"}}) {
+        desktop::ParsedGameOptions parsed = parse(args);
+        EXPECT_FALSE(parsed.options) << args[0];
+        EXPECT_FALSE(parsed.message.empty());
+    }
+    EXPECT_TRUE(parse({"--help"}).helpAsked);
+}
+
+class DesktopHostTest : public engine::EngineTest {
+protected:
+    void SetUp() override { engine::HostBridge::setInstance(&host); }
+    void TearDown() override {
+        engine::HostBridge::setPurchaseHandler(nullptr);
+        engine::HostBridge::setVideoWatchedHandler(nullptr);
+        engine::HostBridge::setInstance(nullptr);
+    }
+    desktop::DesktopHost host;
+};
+
+TEST_F(DesktopHostTest, OffersTheFourteenMethodsAndLogsEachCall) {
+    for (const char* name :
+         {"showList", "showAdsInHome", "showAdsInPause", "showAdsInEndGame", "showAdsBar",
+          "hideAdsBar", "openSelfComment", "moreGame", "backClick", "showAchievement"}) {
+        EXPECT_TRUE(engine::HostBridge::callVoid(name).called()) << name;
+        EXPECT_TRUE(engine::Log::contains(std::string("host: ") + name)) << name;
+    }
+    EXPECT_TRUE(engine::HostBridge::callVoid("commitStarNum", 57).called());
+    EXPECT_TRUE(engine::Log::contains("host: commitStarNum(57)"));
+    EXPECT_TRUE(engine::HostBridge::callVoid("buyDiamond", 1).called());
+    EXPECT_TRUE(engine::HostBridge::callVoid("showVideoAd", 2).called());
+    EXPECT_TRUE(engine::HostBridge::callBool("getIsNetworking").value);
+    host.setNetworking(false);
+    EXPECT_FALSE(engine::HostBridge::callBool("getIsNetworking").value);
+    EXPECT_EQ(engine::HostBridge::call("buyDiamond", "()V").status,
+              engine::HostCallStatus::NoMethod);
+}
+
+TEST_F(DesktopHostTest, ReportsReachTheGameOnTheMainThreadInTheNextFrame) {
+    std::vector<int> purchases;
+    std::vector<int> videos;
+    engine::HostBridge::setPurchaseHandler([&](int pack) { purchases.push_back(pack); });
+    engine::HostBridge::setVideoWatchedHandler([&](int kind) { videos.push_back(kind); });
+
+    engine::HostBridge::callVoid("buyDiamond", 2);
+    EXPECT_TRUE(purchases.empty()) << "a request alone is not answered";
+    host.setAnswerRequests(true);
+    engine::HostBridge::callVoid("buyDiamond", 2);
+    engine::HostBridge::callVoid("showVideoAd", 1);
+    desktop::DesktopHost::reportPurchase(1);
+    EXPECT_TRUE(purchases.empty());
+    engine.stepFrames(1);
+    EXPECT_EQ(purchases, (std::vector<int>{2, 1}));
+    EXPECT_EQ(videos, std::vector<int>{1});
+}
+
+}  // namespace
+}  // namespace startup_test
