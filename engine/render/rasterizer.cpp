@@ -11,8 +11,29 @@
 namespace engine::raster {
 namespace {
 
-using Fixed = std::int64_t;  // 16.16; 64 bits so that no span of a huge quad can overflow
+using Fixed = std::int64_t;  // 16.16 in 64 bits
 constexpr double kFixedOne = 65536.0;
+// Limits that keep every coordinate of a row far inside 64 bits: a start within 2^50 and a step
+// within 2^34 (a quad squeezed that far shows at most a pixel a row) over rows below 2^15 pixels.
+constexpr double kMaxFixedStart = 1125899906842624.0;
+constexpr double kMaxFixedStep = 17179869184.0;
+
+Fixed fixedStep(double texelsPerPixel) {
+    return std::llround(std::clamp(texelsPerPixel * kFixedOne, -kMaxFixedStep, kMaxFixedStep));
+}
+
+// Texture coordinates, in fixed point, at the centre of pixel (x, y).
+struct TexelPoint {
+    Fixed u, v;
+};
+TexelPoint texelAt(const AffineTransform& toTexels, int x, int y) {
+    double cx = x + 0.5, cy = y + 0.5;
+    auto fixed = [](double texels) {
+        return std::llround(std::clamp(texels * kFixedOne, -kMaxFixedStart, kMaxFixedStart));
+    };
+    return {fixed(toTexels.a * cx + toTexels.c * cy + toTexels.tx),
+            fixed(toTexels.b * cx + toTexels.d * cy + toTexels.ty)};
+}
 
 // Keeps solved span ends representable as int whatever the quad.
 constexpr double kFarAway = 1e8;
@@ -57,6 +78,10 @@ private:
 
     // Narrows [begin, end) to the columns i whose centre i + 0.5 gives 0 <= v0 + dv * centre < 1.
     static void narrow(double v0, double dv, int& begin, int& end) {
+        if (!std::isfinite(v0) || !std::isfinite(dv)) {
+            end = begin;
+            return;
+        }
         if (dv == 0) {
             if (!(v0 >= 0 && v0 < 1)) end = begin;
             return;
@@ -170,12 +195,10 @@ AffineTransform unitToTexels(const Rect& source, bool rotated) {
 template <Tint kTint, bool kClipped>
 void paintTexture(const Target& target, const QuadSpans& spans, const AffineTransform& toTexels,
                   const Sampler& sampler, const Shading& shading) {
-    const Fixed du = std::llround(toTexels.a * kFixedOne);
-    const Fixed dv = std::llround(toTexels.b * kFixedOne);
+    const Fixed du = fixedStep(toTexels.a);
+    const Fixed dv = fixedStep(toTexels.b);
     spans.forEach([&](int y, int begin, int end) {
-        double cx = begin + 0.5, cy = y + 0.5;
-        Fixed u = std::llround((toTexels.a * cx + toTexels.c * cy + toTexels.tx) * kFixedOne);
-        Fixed v = std::llround((toTexels.b * cx + toTexels.d * cy + toTexels.ty) * kFixedOne);
+        auto [u, v] = texelAt(toTexels, begin, y);
         int count = end - begin;
         std::size_t row = static_cast<std::size_t>(y) * target.width + begin;
         std::uint32_t* dest = target.pixels + row;
@@ -229,14 +252,15 @@ void drawTexture(const Target& target, const Texture& texture, const Rect& sourc
 
     // Frame pixel -> unit square -> texels, as one map.
     AffineTransform toTexels = unitToTexels(source, rotated) * spans.toUnit();
+    for (float f : {toTexels.a, toTexels.b, toTexels.c, toTexels.d, toTexels.tx, toTexels.ty}) {
+        if (!std::isfinite(f)) return;
+    }
 
     if (target.stencil) {
-        const Fixed du = std::llround(toTexels.a * kFixedOne);
-        const Fixed dv = std::llround(toTexels.b * kFixedOne);
+        const Fixed du = fixedStep(toTexels.a);
+        const Fixed dv = fixedStep(toTexels.b);
         spans.forEach([&](int y, int begin, int end) {
-            double cx = begin + 0.5, cy = y + 0.5;
-            Fixed u = std::llround((toTexels.a * cx + toTexels.c * cy + toTexels.tx) * kFixedOne);
-            Fixed v = std::llround((toTexels.b * cx + toTexels.d * cy + toTexels.ty) * kFixedOne);
+            auto [u, v] = texelAt(toTexels, begin, y);
             markTexturedSpan(target.stencil + static_cast<std::size_t>(y) * target.width + begin,
                              end - begin, u, v, du, dv, sampler, tint.a, target.stencilAlphaMin);
         });

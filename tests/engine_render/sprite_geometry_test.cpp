@@ -2,6 +2,7 @@
 // rectangles and frames stored turned in a sheet.
 
 #include <cmath>
+#include <limits>
 
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame.h"
@@ -207,6 +208,35 @@ TEST_F(RenderTest, RotatedFrameDrawsLikeTheUprightPicture) {
     EXPECT_EQ(at(23, 26), p[1][2]);
     EXPECT_EQ(at(23, 25), kBlack);
     EXPECT_EQ(at(24, 26), kBlack);
+}
+
+}  // namespace
+}  // namespace engine::testing_render
+
+namespace engine::testing_render {
+namespace {
+
+// Transforms and rectangles no scene should have still draw safely: nothing, or what fits.
+TEST_F(RenderTest, DegenerateTransformsAndRectanglesDrawSafely) {
+    Texture* picture = solidTexture(8, 8, kRed);
+    auto add = [&](auto&& setUp) {
+        Sprite* sprite = Sprite::createWithTexture(picture);
+        sprite->setPosition(32, 32);
+        setUp(sprite);
+        scene_->addChild(sprite);
+    };
+    add([](Sprite* s) { s->setScale(1e-9f); });
+    add([](Sprite* s) { s->setScale(0); });
+    add([](Sprite* s) { s->setScale(1e30f); });
+    add([](Sprite* s) { s->setPosition(std::nanf(""), 3); });
+    add([](Sprite* s) { s->setRotation(std::numeric_limits<float>::infinity()); });
+    add([](Sprite* s) { s->setSkewX(90); });
+    add([](Sprite* s) { s->setTextureRect(Rect(100, 100, 4, 4)); });  // outside the picture
+    add([](Sprite* s) { s->setTextureRect(Rect(2, 2, 0, 5)); });
+    add([](Sprite* s) { s->setTextureRect(Rect(-3.5f, 6.25f, 20, 20)); });
+    render();
+    // Only the huge sprite and the stretched rectangles may have drawn, and only in red.
+    EXPECT_EQ(countOf(kRed) + countOf(kBlack), kSide * kSide);
 }
 
 }  // namespace
