@@ -7,7 +7,9 @@
 // Each render clears the frame to the clear colour and visits the tree from the root (children
 // with negative z, the node, then the rest), so the picture is the visit order. The image is
 // straight RGBA with rows from the top; design units have y up, so design point (x, y) lands in
-// column x * width / designWidth and row (designHeight - y) * height / designHeight.
+// column x * width / designWidth and row (designHeight - y) * height / designHeight. A pixel is
+// painted when its centre lies inside a drawn rectangle; pictures are sampled at the nearest
+// texel (engine/render/rasterizer.h); blending is straight-alpha source-over.
 
 #include <string>
 
