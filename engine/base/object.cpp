@@ -25,8 +25,10 @@ std::shared_ptr<const bool> Object::aliveFlag() {
 }
 
 ReleasePool& ReleasePool::current() {
-    static ReleasePool pool;
-    return pool;
+    // Never destroyed, like the runner it serves: objects still waiting in it at exit stay
+    // reachable instead of being released after the singletons they talk to are gone.
+    static ReleasePool* pool = new ReleasePool;
+    return *pool;
 }
 
 void ReleasePool::drain() {

@@ -28,7 +28,7 @@ void InputDispatcher::addTouchListener(TouchListener* listener, Node* node) {
     bool listed = listener->node_ != nullptr;
     if (!listed) listener->retain();
     listener->node_ = node;
-    listener->paused_ = !node->isRunning();
+    listener->paused_ = !node->isRunning() || node->isPaused();
     listener->removed_ = false;
     listener->sequence_ = nextSequence_++;
     ++node->touchListenerCount_;
@@ -40,7 +40,7 @@ void InputDispatcher::addKeyListener(KeyListener* listener, Node* node) {
     bool listed = listener->node_ != nullptr;
     if (!listed) listener->retain();
     listener->node_ = node;
-    listener->paused_ = !node->isRunning();
+    listener->paused_ = !node->isRunning() || node->isPaused();
     listener->removed_ = false;
     if (!listed) keyListeners_.push_back(listener);
 }

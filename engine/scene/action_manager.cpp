@@ -8,8 +8,9 @@
 namespace engine {
 
 ActionManager& ActionManager::instance() {
-    static ActionManager manager;
-    return manager;
+    // Never destroyed: nodes that outlive static destruction still stop their actions here.
+    static ActionManager* manager = new ActionManager;
+    return *manager;
 }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {

@@ -354,12 +354,14 @@ void Node::cleanup() {
 }
 
 void Node::pause() {
+    paused_ = true;
     ActionManager::instance().pauseTarget(this);
     Scheduler::instance().pauseTarget(this);
     InputDispatcher::instance().pauseTarget(this);
 }
 
 void Node::resume() {
+    paused_ = false;
     ActionManager::instance().resumeTarget(this);
     Scheduler::instance().resumeTarget(this);
     InputDispatcher::instance().resumeTarget(this);
@@ -369,7 +371,7 @@ void Node::resume() {
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
-    ActionManager::instance().addAction(action, this, !running_);
+    ActionManager::instance().addAction(action, this, !running_ || paused_);
     return action;
 }
 
@@ -395,7 +397,7 @@ int Node::getNumberOfRunningActions() const {
 // --- Scheduling --------------------------------------------------------------------------------
 
 void Node::scheduleUpdate(int priority) {
-    Scheduler::instance().scheduleUpdate(this, priority, !running_);
+    Scheduler::instance().scheduleUpdate(this, priority, !running_ || paused_);
 }
 void Node::unscheduleUpdate() {
     Scheduler::instance().unscheduleUpdate(this);
@@ -405,7 +407,7 @@ void Node::update(float /*dt*/) {}
 void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat,
                     float delay, const std::string& key) {
     Scheduler::instance().schedule(this, key, std::move(callback), interval, repeat, delay,
-                                   !running_);
+                                   !running_ || paused_);
 }
 
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
@@ -413,7 +415,7 @@ void Node::schedule(std::function<void(float)> callback, float interval, const s
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
-    Scheduler::instance().scheduleOnce(this, key, std::move(callback), delay, !running_);
+    Scheduler::instance().scheduleOnce(this, key, std::move(callback), delay, !running_ || paused_);
 }
 
 void Node::unschedule(const std::string& key) {

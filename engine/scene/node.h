@@ -114,7 +114,8 @@ public:
     std::uint64_t getOrderOfArrival() const { return orderOfArrival_; }
 
     void addChild(Node* child);
-    void addChild(Node* child, int localZOrder);
+    // Every addChild funnels into this one, so containers that redirect children override it.
+    virtual void addChild(Node* child, int localZOrder);
     void addChild(Node* child, int localZOrder, int tag);
     void addChild(Node* child, int localZOrder, const std::string& name);
     // Removing with cleanup stops every action, schedule and listener of the child's subtree.
@@ -127,7 +128,7 @@ public:
 
     // Direct children only; the first match in z/arrival order.
     Node* getChildByTag(int tag) const;
-    Node* getChildByName(const std::string& name) const;
+    virtual Node* getChildByName(const std::string& name) const;
     template <class T>
     T* getChildByName(const std::string& name) const {
         return dynamic_cast<T*>(getChildByName(name));
@@ -149,6 +150,8 @@ public:
     // Stops the actions, schedules and listeners of this node and its subtree.
     virtual void cleanup();
     bool isRunning() const { return running_; }
+    // Paused by pause() (until resume() or the next enter).
+    bool isPaused() const { return paused_; }
 
     // --- Timed actions -------------------------------------------------------------------------
     // Runs the action on this node; its first tick comes in the next action step. Returns it.
@@ -233,6 +236,7 @@ private:
     mutable std::vector<Node*> children_;  // retained
     mutable bool childrenDirty_ = false;
     bool running_ = false;
+    bool paused_ = false;         // by pause(); what starts on a paused node starts paused
     int touchListenerCount_ = 0;  // touch listeners bound here, so dispatch skips the others
 };
 

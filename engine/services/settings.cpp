@@ -68,11 +68,10 @@ Settings Settings::fromJson(std::string_view json, const EnvironmentLookup& envi
         log("settings: %s is not a JSON object", name.c_str());
     } else {
         for (const auto& field : kFields) {
-            auto member = document.FindMember(field.key);
-            if (member == document.MemberEnd()) continue;
-            if (member->value.IsString()) {
-                settings.*field.member =
-                    std::string(member->value.GetString(), member->value.GetStringLength());
+            if (!document.HasMember(field.key)) continue;
+            const auto& value = document[field.key];
+            if (value.IsString()) {
+                settings.*field.member = std::string(value.GetString(), value.GetStringLength());
             } else {
                 log("settings: %s: \"%s\" is not a string; ignored", name.c_str(), field.key);
             }

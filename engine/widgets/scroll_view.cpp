@@ -18,7 +18,8 @@ bool ScrollView::init() {
     inner_ = Node::create();
     inner_->setCascadeOpacityEnabled(true);
     inner_->setCascadeColorEnabled(true);
-    Node::addChild(inner_);
+    // Qualified: the overridden addChild would send the container into itself.
+    Node::addChild(inner_, 0);
     return true;
 }
 

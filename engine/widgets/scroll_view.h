@@ -58,12 +58,12 @@ public:
 
     // The children live in the inner container.
     void addChild(Node* child);
-    void addChild(Node* child, int localZOrder);
+    void addChild(Node* child, int localZOrder) override;
     void addChild(Node* child, int localZOrder, int tag);
     void addChild(Node* child, int localZOrder, const std::string& name);
     void removeChild(Node* child, bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
-    Node* getChildByName(const std::string& name) const;
+    Node* getChildByName(const std::string& name) const override;
     template <class T>
     T* getChildByName(const std::string& name) const {
         return dynamic_cast<T*>(getChildByName(name));

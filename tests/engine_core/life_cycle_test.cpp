@@ -70,6 +70,29 @@ TEST_F(LifeCycleTest, ActionsUpdatesTimersAndListenersWaitUntilTheNodeEnters) {
     EXPECT_EQ(touches, 1);
 }
 
+TEST_F(LifeCycleTest, WhatStartsOnAPausedNodeWaitsForResume) {
+    TracingNode* node = TracingNode::create(&trace, "n");
+    scene->addChild(node);
+    node->pause();
+    // Nothing ran on the node before the pause, so the runners have nothing of it to pause.
+    auto* action = node->runAction(CallbackAfter::create(10, nullptr));
+    node->scheduleUpdate();
+    int timerRuns = 0;
+    node->schedule([&](float) { ++timerRuns; }, 0, "timer");
+    trace.clear();
+
+    engine.stepFrames(3);
+    EXPECT_EQ(static_cast<CallbackAfter*>(action)->ticks, 0);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(timerRuns, 0);
+
+    node->resume();
+    engine.stepFrames(1);
+    EXPECT_EQ(static_cast<CallbackAfter*>(action)->ticks, 1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"n update"}));
+    EXPECT_EQ(timerRuns, 1);
+}
+
 TEST_F(LifeCycleTest, RemovalWithoutCleanupPausesAndReAddingResumes) {
     Node* holder = Node::create();
     holder->retain();
