@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/base/path_resolver.h"
 #include "engine/resources/file_system.h"
+#include "engine/resources/loader_thread.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/services/device_audio_backend.h"
 #include "engine/services/host_bridge.h"
@@ -49,6 +50,7 @@ GameServices::GameServices(const GameOptions& options, bool useSoundDevice) {
 GameServices::~GameServices() {
     // Loads still in flight would complete into a torn-down game.
     engine::TextureCache::instance().waitForPendingLoads();
+    engine::LoaderThread::instance().waitUntilIdle();
     engine::HostBridge::setPurchaseHandler(nullptr);
     engine::HostBridge::setVideoWatchedHandler(nullptr);
     engine::HostBridge::setInstance(nullptr);

@@ -227,15 +227,25 @@ TEST_F(DialogFrameTest, LatchWithoutCloseOutStopsTheButtons) {
 }
 
 TEST_F(DialogFrameTest, SceneChangeRemovesAnOpenOrClosingDialogAtOnce) {
-    engine.stepSeconds(0.7);
-    engine.tap(dialog->okButton);
-    CountingDialog* closing = dialogRef.get();
-    engine::RefPtr<CountingDialog> keep(closing);  // to look at it after the change
-    engine.runScene(engine::Scene::create());
-    EXPECT_FALSE(closing->isRunning());
-    EXPECT_EQ(closing->getRootNode()->getNumberOfRunningActions(), 0);
-    engine.stepSeconds(1);
-    EXPECT_EQ(closing->followUps, 0) << "the close-out's follow-up never runs";
+    for (bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closing" : "open");
+        if (closing) {
+            scene = engine.runScene(engine::Scene::create());
+            dialog = CountingDialog::create();
+            dialogRef = dialog;
+            scene->addChild(dialog);
+        }
+        engine.stepSeconds(0.7);  // the pop-in is over, a pulse runs
+        if (closing) engine.tap(dialog->okButton);
+        engine::RefPtr<CountingDialog> keep(dialog);  // to look at it after the change
+        engine.runScene(engine::Scene::create());
+        EXPECT_FALSE(dialog->isRunning());
+        EXPECT_EQ(dialog->getParent(), nullptr) << "the old scene let go of it";
+        EXPECT_EQ(dialog->getRootNode()->getNumberOfRunningActions(), 0);
+        EXPECT_EQ(dialog->okButton->getNumberOfRunningActions(), 0);
+        engine.stepSeconds(1);
+        EXPECT_EQ(dialog->followUps, 0) << "no close-out or follow-up runs any more";
+    }
 }
 
 TEST(DialogLayoutTest, MissingLayoutGivesNoDialog) {
