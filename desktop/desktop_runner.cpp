@@ -101,6 +101,8 @@ void DesktopRunner::writeScreenshot() {
 
 int DesktopRunner::run() {
     engine::SceneRunner& runner = engine::SceneRunner::instance();
+    // The drawing surface's attributes are chosen before the window exists.
+    application_.initContextAttributes();
     openWindowIfPossible();
     if (window_) runner.setWindowSize(window_->size());
     firstRunnerFrame_ = runner.getFrameCount();

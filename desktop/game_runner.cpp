@@ -89,8 +89,6 @@ int runGame(int argc, const char* const* argv) {
     GameServices services(*game.options, windowExpected);
 
     GameApp app;
-    // The drawing surface's attributes are chosen before the view exists.
-    app.application().initContextAttributes();
 
     DesktopRunner desktopRunner(app.application(), *runner.options);
     GameRunReport report;
