@@ -21,30 +21,6 @@
 
 namespace engine::testing {
 
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "resources-XXXXXX").string();
-    if (char* made = mkdtemp(pattern.data())) path_ = std::string(made) + "/";
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-}
-
-std::string TempFolder::write(const std::string& relativePath, const std::string& content) const {
-    return write(relativePath, std::vector<std::uint8_t>(content.begin(), content.end()));
-}
-
-std::string TempFolder::write(const std::string& relativePath,
-                              const std::vector<std::uint8_t>& bytes) const {
-    std::string full = path_ + relativePath;
-    std::filesystem::create_directories(std::filesystem::path(full).parent_path());
-    std::ofstream out(full, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    return full;
-}
-
 namespace {
 
 void appendBytes(void* context, void* data, int size) {

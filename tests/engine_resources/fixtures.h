@@ -11,26 +11,11 @@
 #include "engine/base/main_queue.h"
 #include "engine/base/object.h"
 #include "engine/resources/file_system.h"
+#include "engine/testing/temp_folder.h"
 
 namespace engine::testing {
 
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    // Full path of the folder, ending in '/'.
-    const std::string& path() const { return path_; }
-    // Writes a file (creating folders on the way) and returns its full path.
-    std::string write(const std::string& relativePath, const std::string& content) const;
-    std::string write(const std::string& relativePath,
-                      const std::vector<std::uint8_t>& bytes) const;
-
-private:
-    std::string path_;
-};
+using engine::TempFolder;
 
 // PNG and JPEG bytes of a solid picture, encoded for the test.
 std::vector<std::uint8_t> solidPng(int width, int height, std::uint8_t r, std::uint8_t g,

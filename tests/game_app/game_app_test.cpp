@@ -56,7 +56,7 @@ TEST_F(GameAppTest, LaunchKeepsTheViewThePlatformMade) {
 
 TEST_F(GameAppTest, SearchPathsAreAppendedInOrderAfterTheEnginesOwn) {
     // A folder the engine already searches holds its own copy of a pack file.
-    const std::string own = folder.path() + "/own";
+    const std::string own = folder.path() + "own";
     folder.write("own/home_bg.jpg", "not a picture");
     engine::FileSystem& files = engine::FileSystem::instance();
     files.addSearchPath(own);

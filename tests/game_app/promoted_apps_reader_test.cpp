@@ -126,7 +126,7 @@ TEST_F(PromotedAppsFileTest, ReadsAFileFoundThroughTheSearchPaths) {
     folder.write(
         "promo/more_games.xml",
         "<list>\n  <gift>\n    <title>A</title>\n    <appid>5</appid>\n  </gift>\n</list>\n");
-    engine::FileSystem::instance().addSearchPath(folder.path() + "/promo");
+    engine::FileSystem::instance().addSearchPath(folder.path() + "promo");
     XMLParser* parser = XMLParser::parseWithFile("more_games.xml");
     ASSERT_NE(parser, nullptr);
     EXPECT_EQ(parser->getInfo(), std::vector<appDetail>{app("A", "", "", 5)});
