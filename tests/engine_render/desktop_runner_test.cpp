@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+
+#include <unistd.h>
 
 #include "desktop/desktop_runner.h"
 #include "desktop/event_translator.h"
@@ -93,8 +96,11 @@ protected:
     }
 
     ProbeApplication app_;
+    // Each test writes its own file: CTest runs the tests of this fixture at the same time.
     std::filesystem::path shot_ =
-        std::filesystem::path(::testing::TempDir()) / "headless_runner_shot.png";
+        std::filesystem::path(::testing::TempDir()) /
+        ("headless_runner_" + std::to_string(getpid()) + "_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
 };
 
 TEST_F(HeadlessRunner, ScreenshotAtAFrameIsWrittenAndEndsTheRun) {
