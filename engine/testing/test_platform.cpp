@@ -3,7 +3,7 @@
 #include "engine/base/path_resolver.h"
 #include "engine/resources/armature_data_manager.h"
 #include "engine/resources/file_system.h"
-#include "engine/resources/loader_thread.h"
+#include "engine/resources/resource_hooks.h"
 #include "engine/resources/sprite_frame_cache.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/scene/scene_runner.h"
@@ -37,8 +37,7 @@ TestPlatform::~TestPlatform() {
     // The scene goes first: its nodes may still stop sounds or write the store as they leave.
     SceneRunner::instance().reset();
     // Loads still in flight must not complete into the next test.
-    TextureCache::instance().waitForPendingLoads();
-    LoaderThread::instance().waitUntilIdle();
+    waitForResourceLoads();
     SceneRunner::instance().reset();
     SpriteFrameCache::instance().removeAllSpriteFrames();
     TextureCache::instance().removeAllTextures();
