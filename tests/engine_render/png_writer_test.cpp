@@ -9,10 +9,14 @@
 #include "engine/render/png_writer.h"
 #include "engine/resources/image_decoder.h"
 #include "engine/scene/sprite.h"
+#include "engine/testing/temp_folder.h"
 #include "render_fixture.h"
 
 namespace engine::testing_render {
 namespace {
+
+// A folder of its own, since CTest runs the tests of one executable at the same time.
+const TempFolder shotFolder("render-png");
 
 TEST_F(RenderTest, ScreenshotDecodesToTheRenderedPixels) {
     renderer_.setClearColor({10, 20, 30, 255});
@@ -21,7 +25,7 @@ TEST_F(RenderTest, ScreenshotDecodesToTheRenderedPixels) {
     scene_->addChild(sprite);
     const Image& frame = render();
 
-    std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "render_shot.png";
+    std::filesystem::path path = std::filesystem::path(shotFolder.path()) / "render_shot.png";
     ASSERT_TRUE(writePng(frame, path.string()));
     std::ifstream in(path, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
@@ -36,7 +40,7 @@ TEST_F(RenderTest, ScreenshotDecodesToTheRenderedPixels) {
 }
 
 TEST_F(RenderTest, RenderToPngUsesTheDesignSize) {
-    std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "render_scene.png";
+    std::filesystem::path path = std::filesystem::path(shotFolder.path()) / "render_scene.png";
     ASSERT_TRUE(renderToPng(*scene_, path.string()));
     std::ifstream in(path, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
@@ -51,7 +55,7 @@ TEST_F(RenderTest, RenderToPngUsesTheDesignSize) {
 TEST(PngWriter, FailuresReturnFalseAndLog) {
     Log::clear();
     EXPECT_TRUE(encodePng(Image()).empty());
-    EXPECT_FALSE(writePng(Image(), ::testing::TempDir() + "/empty.png"));
+    EXPECT_FALSE(writePng(Image(), shotFolder.path() + "empty.png"));
     EXPECT_FALSE(writePng(Image(2, 2), "/nonexistent-directory/shot.png"));
     EXPECT_EQ(Log::count("screenshot:"), 2);
 }
