@@ -139,7 +139,8 @@ void HttpSocialAgent::login(const std::string& permissions, SocialCallback onRes
              }
              rapidjson::Document reply;
              std::string body = response.bodyText();
-             reply.Parse(body.c_str(), body.size());
+             // Iterative: the reply comes from the network, and nesting must not exhaust the stack.
+             reply.Parse<rapidjson::kParseIterativeFlag>(body.c_str(), body.size());
              if (reply.HasParseError() || !reply.IsObject() || !reply.HasMember("id") ||
                  !reply["id"].IsString() || reply["id"].GetStringLength() == 0) {
                  if (onResult) onResult(1, errorJson("the login reply carries no user id"));

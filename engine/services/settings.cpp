@@ -59,7 +59,7 @@ Settings Settings::fromJson(std::string_view json, const EnvironmentLookup& envi
                             std::string_view source) {
     Settings settings;
     rapidjson::Document document;
-    document.Parse(json.data(), json.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
     std::string name(source);
     if (document.HasParseError()) {
         log("settings: %s is not valid JSON (offset %zu: %s)", name.c_str(),

@@ -136,6 +136,11 @@ public:
             }
             response.set_content(R"({"id":"1001","name":"Me"})", "application/json");
         });
+        // A reply nested far deeper than any real one, as a broken or hostile server may send.
+        server_.Get("/deep/me", [=](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(1'000'000, '[') + "{\"id\":\"1\"}",
+                                 "application/json");
+        });
         server_.Get("/me/friends", [=](const httplib::Request&, httplib::Response& response) {
             response.set_content(R"({"data":[{"id":"7","name":"Ann"}]})", "application/json");
         });
@@ -243,6 +248,14 @@ TEST_F(HttpSocialAgentTest, LoginChecksTheTokenAndTakesTheUserId) {
     noToken.login("public_profile", refused.callback());
     EXPECT_NE(await(refused).code, kSocialSuccess);
     EXPECT_TRUE(graph.targets().size() == 2u);  // nothing sent without a token
+}
+
+TEST_F(HttpSocialAgentTest, ADeeplyNestedLoginReplyFailsWithoutACrash) {
+    HttpSocialAgent agent(client, graph.base() + "/deep", kToken);
+    AnswerSlot slot;
+    agent.login("public_profile", slot.callback());
+    EXPECT_NE(await(slot).code, kSocialSuccess);
+    EXPECT_FALSE(agent.isLoggedIn());
 }
 
 struct RequestCase {
