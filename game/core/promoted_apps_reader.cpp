@@ -76,6 +76,8 @@ bool XMLParser::initWithString(const std::string& text) {
 }
 
 void XMLParser::startElement(const std::string& name, const engine::XmlAttributes&) {
+    // A field's text that comes before a child element of the field is still the field's.
+    if (collecting_ && sawText_) applyField(currentElement_, currentText_);
     currentElement_ = name;
     currentText_.clear();
     collecting_ = true;

@@ -10,8 +10,9 @@
 //
 // A field takes the text of its own element only: text that follows a closed field (the
 // indentation of a pretty-printed document, say) never overwrites it, and a text run handed over
-// in several pieces is joined. A field repeated within one gift keeps its last text; an element
-// with no text leaves the field as it was.
+// in several pieces is joined; within a field, only the text before its first child element
+// counts. A field repeated within one gift keeps its last text; an element with no text leaves
+// the field as it was.
 
 #include <string>
 #include <vector>

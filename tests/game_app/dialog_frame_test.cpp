@@ -53,6 +53,8 @@ public:
             });
         });
         onReleased(closeButton, [this] { closeOut(); });
+        onTouchEvent(findWidget<engine::Button>("thirdButton"),
+                     [this](engine::Widget::TouchEventType) { ++thirdButtonEvents; });
         runPopIn();
         runButtonPulses({okButton, closeButton, findWidget<engine::Button>("thirdButton"),
                          findWidget<engine::Button>("fourthButton"),
@@ -67,6 +69,7 @@ public:
     engine::Button* closeButton = nullptr;
     int spent = 0;
     int followUps = 0;
+    int thirdButtonEvents = 0;  // every touch event, the press itself included
 };
 
 class DialogFrameTest : public StartupTest {
@@ -218,11 +221,18 @@ TEST_F(DialogFrameTest, SecondPressDuringTheCloseOutDoesNothing) {
 }
 
 TEST_F(DialogFrameTest, LatchWithoutCloseOutStopsTheButtons) {
+    engine.stepSeconds(2);
+    engine::Node* third = engine.find("bg/thirdButton");
+    engine.tap(third);
+    const int eventsBeforeLatch = dialog->thirdButtonEvents;
+    ASSERT_GT(eventsBeforeLatch, 0);
+
     EXPECT_TRUE(dialog->latchClose());
     EXPECT_FALSE(dialog->latchClose());
-    engine.stepSeconds(2);
     engine.tap(dialog->okButton);
+    engine.tap(third);
     EXPECT_EQ(dialog->spent, 0);
+    EXPECT_EQ(dialog->thirdButtonEvents, eventsBeforeLatch) << "not even the press reaches it";
     EXPECT_TRUE(dialogShown()) << "latching alone does not close";
 }
 

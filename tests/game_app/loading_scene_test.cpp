@@ -89,6 +89,23 @@ TEST_F(LoadingSceneTest, StartsTheThirtySixLoadsInTableOrderAndTurnsTheIcon) {
     EXPECT_TRUE(engine::HeadlessEngine::missingAssets().empty());
 }
 
+TEST_F(LoadingSceneTest, IconStepsThroughItsFiveFramesEveryHalfSecond) {
+    start();
+    auto* icon = engine.find<engine::Sprite>("bg/loadingSp");
+    ASSERT_NE(icon, nullptr);
+    // Checked in the middle of each half second, through one whole cycle and into the next.
+    const int expectedFrames[] = {0, 1, 2, 3, 4, 0, 1};
+    engine.stepSeconds(0.25);
+    for (int frame : expectedFrames) {
+        const std::string name = "loading_icon0" + std::to_string(frame) + ".png";
+        const engine::SpriteFrame* shown =
+            engine::SpriteFrameCache::instance().findSpriteFrame(name);
+        ASSERT_NE(shown, nullptr) << name;
+        EXPECT_TRUE(icon->isFrameDisplayed(shown)) << name;
+        engine.stepSeconds(0.5);
+    }
+}
+
 // Completions in table order, reversed, shuffled, spread over frames: the count is all that
 // matters, and the switch follows 40 frames after the frame that saw the last one.
 struct DeliveryCase {

@@ -73,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentCase{"EmptyElementLeavesTheField",
                      "<r><gift><title>Kept</title><title/><title>  </title></gift></r>",
                      {app("Kept", "", "", 0)}},
+        // A field's text stands before a child element; what follows the child is not its own.
+        DocumentCase{"TextBeforeAChildElementIsTheFields",
+                     "<r><gift><title>Stack<b>x</b>ed</title><appid>8<br/></appid></gift></r>",
+                     {app("Stack", "", "", 8)}},
         DocumentCase{"AppIdDigitsThenLetters",
                      "<r><gift><appid>123abc</appid></gift><gift><appid>abc</appid></gift>"
                      "<gift><appid>-5</appid></gift><gift><appid>99999999999</appid></gift></r>",
