@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -183,8 +184,12 @@ public:
                 layer.visible = std::strcmp(visible, "0") != 0;
             }
             if (const char* opacity = attribute(attributes, "opacity")) {
-                layer.opacity =
-                    std::clamp(static_cast<float>(std::strtod(opacity, nullptr)), 0.f, 1.f);
+                // Text that is not a finite number keeps the default: NaN has no byte opacity.
+                char* end = nullptr;
+                double value = std::strtod(opacity, &end);
+                if (end != opacity && std::isfinite(value)) {
+                    layer.opacity = std::clamp(static_cast<float>(value), 0.f, 1.f);
+                }
             }
             map_.layers.push_back(std::move(layer));
             contexts_.push_back(Context::Layer);

@@ -201,5 +201,20 @@ TEST_F(TileMapTest, MalformedMapsGiveNullAndOneLine) {
     }
 }
 
+TEST_F(TileMapTest, LayerOpacityIsClampedAndAnUnreadableOneIsIgnored) {
+    const struct {
+        const char* written;
+        int opacity;
+    } cases[] = {{"0.5", 128}, {"2", 255}, {"-1", 0}, {"nan", 255}, {"x", 255}};
+    for (const auto& c : cases) {
+        TileMap* map = TileMap::createWithXml(
+            mapWith(std::string("<layer name=\"a\" width=\"3\" height=\"2\" opacity=\"") +
+                    c.written + "\"><data encoding=\"csv\">1,2,3,4,5,6</data></layer>"));
+        ASSERT_NE(map, nullptr) << c.written;
+        ASSERT_NE(map->layerNamed("a"), nullptr) << c.written;
+        EXPECT_EQ(map->layerNamed("a")->getOpacity(), c.opacity) << c.written;
+    }
+}
+
 }  // namespace
 }  // namespace engine
