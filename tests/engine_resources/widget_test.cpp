@@ -153,6 +153,40 @@ TEST_F(WidgetTest, AScrollViewDragCancelsTheButtonInsideAndScrolls) {
     EXPECT_FALSE(scroll->isDragging());
 }
 
+TEST_F(WidgetTest, WhatIsScrolledOutOfViewTakesNoTouchAndADraggedCheckBoxKeepsItsState) {
+    ScrollView* scroll = ScrollView::create();
+    scroll->setContentSize({400, 400});
+    scroll->setInnerContainerSize({400, 1000});
+    scroll->setPosition({0, 600});
+    scene->addChild(scroll);
+    scroll->jumpToTop();
+    // At 300 in the container, which shows 600 to 1000: drawn at y 300, below the view.
+    addButton(scroll, {200, 300});
+    Button* beneath = Button::create();
+    beneath->setContentSize({100, 50});
+    beneath->setPosition({200, 300});
+    int beneathEvents = 0;
+    beneath->addTouchEventListener([&](Object*, Event) { ++beneathEvents; });
+    scene->addChild(beneath, -1);
+    events.clear();
+    tap({200, 300});
+    EXPECT_TRUE(events.empty()) << "the clipped button took a touch outside its view";
+    EXPECT_EQ(beneathEvents, 2);
+
+    CheckBox* box = CheckBox::create();
+    box->setContentSize({60, 60});
+    box->setPosition({100, 800});  // y 800 on screen
+    int changes = 0;
+    box->addEventListener([&](Object*, CheckBox::EventType) { ++changes; });
+    scroll->addChild(box);
+    press({100, 800});
+    moveTo({100, 880});
+    release({100, 880});
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(box->isSelected());
+    EXPECT_FLOAT_EQ(scroll->getInnerContainerPosition().y, -520);
+}
+
 TEST_F(WidgetTest, ScrollViewsBounceBackAndJumpByPercent) {
     ScrollView* scroll = ScrollView::create();
     scroll->setContentSize({400, 400});
