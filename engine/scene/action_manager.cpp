@@ -13,6 +13,16 @@ ActionManager& ActionManager::instance() {
     return *manager;
 }
 
+namespace {
+
+bool listed(const std::vector<Action*>& actions, const std::vector<Action*>& added,
+            const Action* action) {
+    return std::find(actions.begin(), actions.end(), action) != actions.end() ||
+           std::find(added.begin(), added.end(), action) != added.end();
+}
+
+}  // namespace
+
 ActionManager::Entry* ActionManager::find(const Node* target) const {
     auto found = byTarget_.find(target);
     return found == byTarget_.end() ? nullptr : found->second;
@@ -21,6 +31,29 @@ ActionManager::Entry* ActionManager::find(const Node* target) const {
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     Entry* entry = find(target);
+    // An action runs once at a time: running it again while it runs starts it afresh in its
+    // place, so that it is neither counted nor stepped twice (also when it runs itself again
+    // from its own last call-back). During a step it waits for the next one, as new actions do.
+    if (entry && listed(entry->actions, entry->added, action)) {
+        action->stop();
+        action->startWithTarget(target);
+        auto slot = std::find(entry->actions.begin(), entry->actions.end(), action);
+        if (updating_ && slot != entry->actions.end()) {
+            *slot = nullptr;
+            entry->added.push_back(action);
+            dirty_ = true;
+        }
+        return;
+    }
+    // Still running on another node: it leaves that node first.
+    RefPtr<Action> moving;
+    if (Node* previous = action->getOriginalTarget(); previous && previous != target) {
+        if (Entry* other = find(previous); other && listed(other->actions, other->added, action)) {
+            moving = action;
+            removeAction(action);
+            entry = find(target);
+        }
+    }
     if (!entry) {
         auto created = std::make_unique<Entry>();
         created->target = target;

@@ -164,6 +164,46 @@ TEST_F(ActionRunner, RestartingTheSameActionObjectStartsItAfresh) {
     EXPECT_NEAR(node_->getPositionX(), 60, 1e-3);
 }
 
+TEST_F(ActionRunner, RunningAnActionThatStillRunsRestartsItOnce) {
+    // From outside the step: the move starts again and is counted once.
+    RefPtr<MoveBy> move = MoveBy::create(0.5f, {30, 0});
+    node_->runAction(move.get());
+    frames(15);
+    node_->runAction(move.get());
+    EXPECT_EQ(node_->getNumberOfRunningActions(), 1);
+    frames(30);
+    EXPECT_NEAR(node_->getPositionX(), 45, 1e-3);
+    EXPECT_EQ(node_->getNumberOfRunningActions(), 0);
+
+    // On another node while it runs: it moves over and leaves the first node alone.
+    Node* other = Node::create();
+    node_->getParent()->addChild(other);
+    node_->runAction(move.get());
+    frames(15);
+    other->runAction(move.get());
+    EXPECT_EQ(node_->getNumberOfRunningActions(), 0);
+    EXPECT_EQ(other->getNumberOfRunningActions(), 1);
+    frames(30);
+    EXPECT_NEAR(node_->getPositionX(), 60, 1e-3);
+    EXPECT_NEAR(other->getPositionX(), 30, 1e-3);
+    node_->setPosition({0, 0});
+
+    // From its own last step: a sequence that runs itself again loops at its own pace.
+    int rounds = 0;
+    RefPtr<Sequence> loop;
+    loop = Sequence::create({MoveBy::create(0.25f, {0, 10}), CallFunc::create([&] {
+                                 ++rounds;
+                                 node_->runAction(loop.get());
+                             })});
+    node_->runAction(loop.get());
+    frames(60);
+    EXPECT_EQ(rounds, 4);
+    EXPECT_EQ(node_->getNumberOfRunningActions(), 1);
+    EXPECT_NEAR(node_->getPositionY(), 40, 1e-3);
+    node_->stopAllActions();
+    loop.reset();  // the closure holds the sequence; let both go
+}
+
 TEST_F(ActionRunner, PausedNodeKeepsItsActionsWaiting) {
     node_->runAction(MoveBy::create(1, {60, 0}));
     frames(10);
