@@ -25,6 +25,7 @@ public:
     static ActionManager& instance();
 
     // Starts the action on the target (startWithTarget runs now; the first tick in the next step).
+    // An action that runs already starts afresh, once, on this target.
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
     void removeAllActionsFromTarget(const Node* target);
