@@ -13,6 +13,9 @@ void MainQueue::post(std::function<void()> task) {
 }
 
 int MainQueue::drain() {
+    // A task that drains again (a nested loop) finds nothing to do: the outer drain owns the batch.
+    if (draining_) return 0;
+    draining_ = true;
     {
         std::lock_guard lock(mutex_);
         running_.swap(tasks_);
@@ -23,6 +26,7 @@ int MainQueue::drain() {
         ++ran;
     }
     running_.clear();
+    draining_ = false;
     return ran;
 }
 

@@ -13,8 +13,8 @@ public:
     static MainQueue& instance();
     // Thread-safe.
     void post(std::function<void()> task);
-    // Runs every task posted before the call; tasks posted while draining wait for the next drain.
-    // Returns how many ran. Main thread only.
+    // Runs every task posted before the call; tasks posted while draining wait for the next drain,
+    // and a drain from inside a task returns 0 at once. Returns how many ran. Main thread only.
     int drain();
     bool empty() const;
     // Drops every waiting task without running it (used when tearing an engine down).
@@ -24,6 +24,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> tasks_;
     std::vector<std::function<void()>> running_;
+    bool draining_ = false;
 };
 
 }  // namespace engine

@@ -56,6 +56,22 @@ TEST_F(FrameTest, StepsRunInTheirFixedOrder) {
                                                "draw next", "release"}));
 }
 
+TEST_F(FrameTest, QueuedTasksRunInOrderAndWhatTheyPostWaitsForTheNextFrame) {
+    MainQueue& queue = MainQueue::instance();
+    queue.post([&] {
+        trace.push_back("first");
+        queue.post([&] { trace.push_back("posted by first"); });
+        // A nested drain must not run or lose the batch the frame is running.
+        EXPECT_EQ(queue.drain(), 0);
+    });
+    queue.post([&] { trace.push_back("second"); });
+    trace.clear();
+    engine.stepFrames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"first", "second"}));
+    engine.stepFrames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"first", "second", "posted by first"}));
+}
+
 TEST_F(FrameTest, AStoppedLoopRunsNothingAndRestartsWithoutABigDelta) {
     std::vector<float> deltas;
     auto* node = test::TracingNode::create(&trace, "n");
