@@ -41,7 +41,7 @@ target_link_libraries(level_map_design PRIVATE project_options)
 if(TARGET game_levels)
     add_executable(level_map_tool
         ${CMAKE_CURRENT_LIST_DIR}/levels/tool_main.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/levels/level_spec_from_catalogue.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/levels/level_brief_from_catalogue.cpp)
     target_link_libraries(level_map_tool PRIVATE level_map_design game_levels project_options)
 endif()
 

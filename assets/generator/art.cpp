@@ -20,29 +20,29 @@ Rgba paletteColour(const std::string& name, bool* known) {
     return it != palette.end() ? it->second : Rgba{200, 200, 200, 255};
 }
 
-bool paintFrame(const FrameSpec& spec, const Font& font, Image& out, std::string& error) {
-    out = Image(spec.width, spec.height);
-    const std::string& style = spec.style;
+bool paintFrame(const FrameRecipe& recipe, const Font& font, Image& out, std::string& error) {
+    out = Image(recipe.width, recipe.height);
+    const std::string& style = recipe.style;
     bool known = true;
     auto colourArg = [&](std::size_t index, const std::string& fallback) {
         bool ok = false;
-        const Rgba c = paletteColour(spec.arg(index, fallback), &ok);
+        const Rgba c = paletteColour(recipe.arg(index, fallback), &ok);
         known = known && ok;
         return c;
     };
     if (style == "monster") {
-        paletteColour(spec.arg(0), &known);
-        paintMonster(out, spec.arg(0), spec.arg(1, "normal"));
+        paletteColour(recipe.arg(0), &known);
+        paintMonster(out, recipe.arg(0), recipe.arg(1, "normal"));
     } else if (style == "neutral") {
-        paintNeutral(out, spec.intArg(0, 1));
+        paintNeutral(out, recipe.intArg(0, 1));
     } else if (style == "stone") {
         paintStone(out);
     } else if (style == "diamond") {
-        paintDiamond(out, spec.arg(0) == "selected");
+        paintDiamond(out, recipe.arg(0) == "selected");
     } else if (style == "frozen") {
-        paintFrozen(out, spec.arg(0) == "icon");
+        paintFrozen(out, recipe.arg(0) == "icon");
     } else if (style == "ice") {
-        paintIce(out, spec.arg(0) == "broken");
+        paintIce(out, recipe.arg(0) == "broken");
     } else if (style == "marker") {
         paintMarker(out);
     } else if (style == "glow") {
@@ -54,13 +54,13 @@ bool paintFrame(const FrameSpec& spec, const Font& font, Image& out, std::string
     } else if (style == "ring") {
         paintRing(out, colourArg(0, "white"));
     } else if (style == "burst") {
-        paintBurst(out, spec.intArg(0, 1), spec.intArg(1, 5), colourArg(2, "white"));
+        paintBurst(out, recipe.intArg(0, 1), recipe.intArg(1, 5), colourArg(2, "white"));
     } else if (style == "explosion") {
-        paintExplosion(out, spec.intArg(0, 1), spec.intArg(1, 10));
+        paintExplosion(out, recipe.intArg(0, 1), recipe.intArg(1, 10));
     } else if (style == "bolt") {
-        paintBolt(out, spec.intArg(0, 1));
+        paintBolt(out, recipe.intArg(0, 1));
     } else if (style == "chip") {
-        paintChip(out, colourArg(0, "grey"), spec.intArg(1, 1));
+        paintChip(out, colourArg(0, "grey"), recipe.intArg(1, 1));
     } else if (style == "beam") {
         paintBeam(out, colourArg(0, "yellow"));
     } else if (style == "arrow") {
@@ -70,34 +70,34 @@ bool paintFrame(const FrameSpec& spec, const Font& font, Image& out, std::string
     } else if (style == "line" || style == "line_glow") {
         paintLine(out, colourArg(0, "white"), style == "line_glow");
     } else if (style == "hand") {
-        paintHand(out, spec.intArg(0, 1));
+        paintHand(out, recipe.intArg(0, 1));
     } else if (style == "spinner") {
-        paintSpinner(out, spec.intArg(0, 0), spec.intArg(1, 5));
+        paintSpinner(out, recipe.intArg(0, 0), recipe.intArg(1, 5));
     } else if (style == "button") {
-        paintButton(out, font, colourArg(0, "green"), spec.arg(1));
+        paintButton(out, font, colourArg(0, "green"), recipe.arg(1));
     } else if (style == "round_button") {
-        paintRoundButton(out, font, colourArg(0, "green"), spec.arg(1));
+        paintRoundButton(out, font, colourArg(0, "green"), recipe.arg(1));
     } else if (style == "panel") {
-        paintPanel(out, font, colourArg(0, "orange"), spec.arg(1));
+        paintPanel(out, font, colourArg(0, "orange"), recipe.arg(1));
     } else if (style == "banner") {
-        paintBanner(out, font, colourArg(0, "orange"), spec.arg(1));
+        paintBanner(out, font, colourArg(0, "orange"), recipe.arg(1));
     } else if (style == "text") {
-        paintTextPicture(out, font, colourArg(0, "white"), spec.arg(1));
+        paintTextPicture(out, font, colourArg(0, "white"), recipe.arg(1));
     } else if (style == "bar") {
         paintBar(out, colourArg(0, "green"));
     } else if (style == "icon") {
-        if (!paintIcon(out, font, spec.arg(0))) {
-            error = "unknown icon \"" + spec.arg(0) + "\"";
+        if (!paintIcon(out, font, recipe.arg(0))) {
+            error = "unknown icon \"" + recipe.arg(0) + "\"";
             return false;
         }
     } else if (style == "gems") {
-        paintGems(out, spec.intArg(0, 1));
+        paintGems(out, recipe.intArg(0, 1));
     } else {
         error = "unknown style \"" + style + "\"";
         return false;
     }
     if (!known) {
-        error = "unknown colour in \"" + spec.name + "\"";
+        error = "unknown colour in \"" + recipe.name + "\"";
         return false;
     }
     return true;

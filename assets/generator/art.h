@@ -28,6 +28,6 @@ namespace assetgen {
 Rgba paletteColour(const std::string& name, bool* known = nullptr);
 
 // Paints the frame; false (with `error`) for an unknown style or colour.
-bool paintFrame(const FrameSpec& spec, const Font& font, Image& out, std::string& error);
+bool paintFrame(const FrameRecipe& recipe, const Font& font, Image& out, std::string& error);
 
 }  // namespace assetgen

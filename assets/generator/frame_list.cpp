@@ -7,11 +7,11 @@
 
 namespace assetgen {
 
-std::string FrameSpec::arg(std::size_t index, const std::string& fallback) const {
+std::string FrameRecipe::arg(std::size_t index, const std::string& fallback) const {
     return index < args.size() ? args[index] : fallback;
 }
 
-int FrameSpec::intArg(std::size_t index, int fallback) const {
+int FrameRecipe::intArg(std::size_t index, int fallback) const {
     if (index >= args.size()) return fallback;
     int value = fallback;
     const std::string& s = args[index];
@@ -55,24 +55,24 @@ bool readFrameList(const std::string& path, FrameList& list, std::string& error)
         if (hash != std::string::npos) line.erase(hash);
         std::vector<std::string> words = splitWords(line);
         if (words.empty()) continue;
-        FrameSpec spec;
-        spec.line = number;
+        FrameRecipe recipe;
+        recipe.line = number;
         if (words.size() < 4) {
             error = path + ":" + std::to_string(number) + ": expected name, width, height, style";
             return false;
         }
-        spec.name = words[0];
+        recipe.name = words[0];
         auto parse = [](const std::string& s, int& out) {
             auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
             return ec == std::errc() && end == s.data() + s.size() && out > 0 && out <= 2048;
         };
-        if (!parse(words[1], spec.width) || !parse(words[2], spec.height)) {
+        if (!parse(words[1], recipe.width) || !parse(words[2], recipe.height)) {
             error = path + ":" + std::to_string(number) + ": bad size";
             return false;
         }
-        spec.style = words[3];
-        spec.args.assign(words.begin() + 4, words.end());
-        list.frames.push_back(std::move(spec));
+        recipe.style = words[3];
+        recipe.args.assign(words.begin() + 4, words.end());
+        list.frames.push_back(std::move(recipe));
     }
     return true;
 }

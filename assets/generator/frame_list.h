@@ -8,7 +8,7 @@
 
 namespace assetgen {
 
-struct FrameSpec {
+struct FrameRecipe {
     std::string name;
     int width = 0;
     int height = 0;
@@ -23,7 +23,7 @@ struct FrameSpec {
 
 struct FrameList {
     std::string sheetName;  // the file name without ".txt", e.g. "monster_material"
-    std::vector<FrameSpec> frames;
+    std::vector<FrameRecipe> frames;
 };
 
 // Reads one list; on a malformed line fills `error` ("<file>:<line>: ...") and returns false.

@@ -67,17 +67,17 @@ bool writeSheets(const fs::path& source, const fs::path& pack, const Font& font,
         FrameList list;
         if (!readFrameList(listPath.string(), list, error)) return false;
         std::vector<PaintedFrame> frames;
-        for (const FrameSpec& spec : list.frames) {
-            const auto [it, fresh] = sheetOfFrame.emplace(spec.name, list.sheetName);
+        for (const FrameRecipe& recipe : list.frames) {
+            const auto [it, fresh] = sheetOfFrame.emplace(recipe.name, list.sheetName);
             if (!fresh) {
-                error = listPath.string() + ":" + std::to_string(spec.line) + ": frame " +
-                        spec.name + " is already in " + it->second;
+                error = listPath.string() + ":" + std::to_string(recipe.line) + ": frame " +
+                        recipe.name + " is already in " + it->second;
                 return false;
             }
-            PaintedFrame frame{spec.name, {}};
+            PaintedFrame frame{recipe.name, {}};
             std::string paintError;
-            if (!paintFrame(spec, font, frame.image, paintError)) {
-                error = listPath.string() + ":" + std::to_string(spec.line) + ": " + paintError;
+            if (!paintFrame(recipe, font, frame.image, paintError)) {
+                error = listPath.string() + ":" + std::to_string(recipe.line) + ": " + paintError;
                 return false;
             }
             frames.push_back(std::move(frame));

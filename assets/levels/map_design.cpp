@@ -136,9 +136,9 @@ bool nextToStone(Board& board, int r, int c) {
 
 // The colours a fixed (not random-fill) board may name: the goal colours first, then others up to
 // the level's colour count, never pink together with yellow unless all six are in play.
-std::vector<std::string> nameableColours(const LevelSpec& spec) {
+std::vector<std::string> nameableColours(const LevelBrief& brief) {
     std::vector<int> colours;
-    for (const Goal& g : spec.goals)
+    for (const Goal& g : brief.goals)
         if (g.kind == GoalKind::colour && g.colour >= 0 && g.colour < 6 &&
             std::find(colours.begin(), colours.end(), g.colour) == colours.end())
             colours.push_back(g.colour);
@@ -146,9 +146,9 @@ std::vector<std::string> nameableColours(const LevelSpec& spec) {
         return std::find(colours.begin(), colours.end(), c) != colours.end();
     };
     for (int c : {0, 1, 2, 3, 5, 4}) {
-        if (static_cast<int>(colours.size()) >= spec.colours) break;
+        if (static_cast<int>(colours.size()) >= brief.colours) break;
         if (has(c)) continue;
-        if (spec.colours < 6 && ((c == 4 && has(5)) || (c == 5 && has(4)))) continue;
+        if (brief.colours < 6 && ((c == 4 && has(5)) || (c == 5 && has(4)))) continue;
         colours.push_back(c);
     }
     std::vector<std::string> names;
@@ -187,11 +187,11 @@ std::vector<std::array<int, 2>> tutorialPath(int level) {
     }
 }
 
-std::optional<LevelMap> designMap(const LevelSpec& spec, std::string& error) {
-    const int level = spec.level;
-    const int neutralGoal = spec.total(GoalKind::neutral);
-    const int iceGoal = spec.total(GoalKind::iceCube);
-    const int frozenGoal = spec.total(GoalKind::frozen);
+std::optional<LevelMap> designMap(const LevelBrief& brief, std::string& error) {
+    const int level = brief.level;
+    const int neutralGoal = brief.total(GoalKind::neutral);
+    const int iceGoal = brief.total(GoalKind::iceCube);
+    const int frozenGoal = brief.total(GoalKind::frozen);
     Lcg rng(level);
 
     Board board;
@@ -307,12 +307,12 @@ std::optional<LevelMap> designMap(const LevelSpec& spec, std::string& error) {
         }
     }
 
-    const std::vector<std::string> named = nameableColours(spec);
+    const std::vector<std::string> named = nameableColours(brief);
     for (int r = 0; r < board.rows; ++r)
         for (int c = 0; c < board.cols; ++c) {
             Slot& s = board.at(r, c);
             if (s.hole || s.reserved) continue;
-            if (spec.randomFill) {
+            if (brief.randomFill) {
                 s.monster = "random";
             } else if (r < 2) {
                 s.monster = "empty";  // filled by pieces falling in before the first move

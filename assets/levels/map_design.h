@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "level_spec.h"
+#include "level_brief.h"
 
 namespace levelmaps {
 
@@ -49,6 +49,6 @@ struct LevelMap {
 std::vector<std::array<int, 2>> tutorialPath(int level);
 
 // The map of a level; empty (with `error`) when the goals cannot fit on any board.
-std::optional<LevelMap> designMap(const LevelSpec& spec, std::string& error);
+std::optional<LevelMap> designMap(const LevelBrief& brief, std::string& error);
 
 }  // namespace levelmaps

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "level_spec_from_catalogue.h"
+#include "level_brief_from_catalogue.h"
 #include "map_design.h"
 #include "tmx_writer.h"
 
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     for (int level = 1; level <= levelmaps::kCatalogueLevels; ++level) {
         std::string error;
-        const auto map = levelmaps::designMap(levelmaps::levelSpecOf(level), error);
+        const auto map = levelmaps::designMap(levelmaps::levelBriefOf(level), error);
         if (!map) {
             std::fprintf(stderr, "level_map_tool: %s\n", error.c_str());
             return 1;

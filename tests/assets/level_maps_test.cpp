@@ -12,7 +12,7 @@
 #include "engine/resources/tile_map.h"
 #include "game/levels/analyze_tile_map.h"
 #include "game/levels/lt_reservoir.h"
-#include "level_spec_from_catalogue.h"
+#include "level_brief_from_catalogue.h"
 #include "map_design.h"
 #include "pack_fixture.h"
 #include "tmx_writer.h"
@@ -286,7 +286,7 @@ TEST_F(LevelMaps, ObstaclesAppearAndGrowAsTheLevelsGoOn) {
 TEST_F(LevelMaps, CommittedMapsAreWhatTheDesignerWritesForTheCurrentCatalogue) {
     for (int n = 1; n <= 120; ++n) {
         std::string error;
-        const auto map = levelmaps::designMap(levelmaps::levelSpecOf(n), error);
+        const auto map = levelmaps::designMap(levelmaps::levelBriefOf(n), error);
         ASSERT_TRUE(map) << error;
         EXPECT_EQ(engine::FileSystem::instance().readText(mapName(n)).value_or(""),
                   levelmaps::tmxText(*map))
@@ -296,23 +296,23 @@ TEST_F(LevelMaps, CommittedMapsAreWhatTheDesignerWritesForTheCurrentCatalogue) {
 
 TEST(LevelMapDesign, RefusesGoalsThatCannotFitOnABoard) {
     std::string error;
-    levelmaps::LevelSpec spec;
-    spec.level = 50;
-    spec.colours = 5;
-    spec.goals = {{levelmaps::GoalKind::frozen, -1, 70}};
-    EXPECT_FALSE(levelmaps::designMap(spec, error));
+    levelmaps::LevelBrief brief;
+    brief.level = 50;
+    brief.colours = 5;
+    brief.goals = {{levelmaps::GoalKind::frozen, -1, 70}};
+    EXPECT_FALSE(levelmaps::designMap(brief, error));
     EXPECT_NE(error.find("level 50"), std::string::npos);
-    spec.goals = {{levelmaps::GoalKind::iceCube, -1, 80}};
-    EXPECT_FALSE(levelmaps::designMap(spec, error));
+    brief.goals = {{levelmaps::GoalKind::iceCube, -1, 80}};
+    EXPECT_FALSE(levelmaps::designMap(brief, error));
 }
 
 TEST(LevelMapDesign, DropsObstaclesBeforeGivingUpRoomThatTheGoalsNeed) {
     std::string error;
-    levelmaps::LevelSpec spec;
-    spec.level = 119;  // holes, stones, diamonds and specials would all apply
-    spec.colours = 5;
-    spec.goals = {{levelmaps::GoalKind::frozen, -1, 40}};
-    const auto map = levelmaps::designMap(spec, error);
+    levelmaps::LevelBrief brief;
+    brief.level = 119;  // holes, stones, diamonds and specials would all apply
+    brief.colours = 5;
+    brief.goals = {{levelmaps::GoalKind::frozen, -1, 40}};
+    const auto map = levelmaps::designMap(brief, error);
     ASSERT_TRUE(map) << error;
     int frozen = 0;
     for (const levelmaps::MapCell& cell : map->cells) frozen += cell.frozen;

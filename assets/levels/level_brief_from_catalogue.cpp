@@ -1,15 +1,15 @@
-#include "level_spec_from_catalogue.h"
+#include "level_brief_from_catalogue.h"
 
 #include "game/levels/lt_reservoir.h"
 
 namespace levelmaps {
 
-LevelSpec levelSpecOf(int level) {
+LevelBrief levelBriefOf(int level) {
     const LevelDetail detail = LTReservoir::getInstance()->getLevelDetail(level);
-    LevelSpec spec;
-    spec.level = detail.levelNumber;
-    spec.colours = detail.monsterTypeNumber;
-    spec.randomFill = detail.isRandomFill;
+    LevelBrief brief;
+    brief.level = detail.levelNumber;
+    brief.colours = detail.monsterTypeNumber;
+    brief.randomFill = detail.isRandomFill;
     for (const TaskDetail& task : detail.tasks) {
         Goal goal;
         goal.number = task.number;
@@ -25,9 +25,9 @@ LevelSpec levelSpecOf(int level) {
             goal.kind = GoalKind::colour;
             goal.colour = static_cast<int>(task.blockType);
         }
-        spec.goals.push_back(goal);
+        brief.goals.push_back(goal);
     }
-    return spec;
+    return brief;
 }
 
 }  // namespace levelmaps

@@ -19,7 +19,7 @@ struct Goal {
     int number = 0;
 };
 
-struct LevelSpec {
+struct LevelBrief {
     int level = 0;
     int colours = 6;
     bool randomFill = true;

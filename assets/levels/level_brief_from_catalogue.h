@@ -1,12 +1,12 @@
 #pragma once
 // The designer's view of a level of the game's catalogue.
 
-#include "level_spec.h"
+#include "level_brief.h"
 
 namespace levelmaps {
 
 inline constexpr int kCatalogueLevels = 120;
 
-LevelSpec levelSpecOf(int level);
+LevelBrief levelBriefOf(int level);
 
 }  // namespace levelmaps
