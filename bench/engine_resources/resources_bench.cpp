@@ -12,25 +12,13 @@
 
 #include "engine/base/log.h"
 #include "engine/base/object.h"
+#include "engine/render/png_writer.h"
 #include "engine/resources/file_system.h"
 #include "engine/resources/sprite_frame_cache.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/resources/tile_map.h"
 #include "engine/resources/tmx_reader.h"
 #include "engine/widgets/layout_loader.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wold-style-cast"
-#pragma GCC diagnostic ignored "-Wcast-align"
-#pragma GCC diagnostic ignored "-Wshadow"
-#pragma GCC diagnostic ignored "-Wnull-dereference"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -89,17 +77,17 @@ struct SheetFiles {
         folder = std::string(mkdtemp(pattern.data())) + "/";
         // A 1024 x 1024 picture of 100 frames of 100 x 100, a gradient so it compresses like art.
         const int side = 1024;
-        std::vector<unsigned char> pixels(static_cast<std::size_t>(side) * side * 4);
+        engine::Image picture(side, side);
         for (int y = 0; y < side; ++y) {
             for (int x = 0; x < side; ++x) {
-                unsigned char* p = &pixels[(static_cast<std::size_t>(y) * side + x) * 4];
-                p[0] = static_cast<unsigned char>(x);
-                p[1] = static_cast<unsigned char>(y);
-                p[2] = static_cast<unsigned char>((x / 100 + y / 100) * 20);
+                std::uint8_t* p = &picture.rgba[(static_cast<std::size_t>(y) * side + x) * 4];
+                p[0] = static_cast<std::uint8_t>(x);
+                p[1] = static_cast<std::uint8_t>(y);
+                p[2] = static_cast<std::uint8_t>((x / 100 + y / 100) * 20);
                 p[3] = 255;
             }
         }
-        stbi_write_png((folder + "sheet.png").c_str(), side, side, 4, pixels.data(), side * 4);
+        engine::writePng(picture, folder + "sheet.png");
         std::string plist = "<plist version=\"1.0\"><dict><key>frames</key><dict>\n";
         for (int i = 0; i < 100; ++i) {
             int x = (i % 10) * 102, y = (i / 10) * 102;

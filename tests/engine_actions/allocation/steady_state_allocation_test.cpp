@@ -1,50 +1,14 @@
 // A scene whose actions all repeat for ever allocates nothing per frame once it has warmed up.
-// This executable replaces the global operator new to count allocations, which is why it is
-// apart from the other action tests.
+// It counts allocations through a replaced operator new, which is why it is apart from the other
+// action tests.
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
 
 #include "engine/actions/actions.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
+#include "engine/testing/allocation_counter.h"
 #include "engine/testing/engine_test.h"
-
-// Under AddressSanitizer, memory that its runtime allocated before these replacements took over
-// may come back through them; that is not a fault of the code under test.
-extern "C" const char* __asan_default_options() {
-    return "alloc_dealloc_mismatch=0";
-}
-
-namespace {
-
-bool gCounting = false;
-long gAllocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (gCounting) ++gAllocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace engine {
 namespace {
@@ -78,12 +42,9 @@ TEST_F(SteadyStateAllocation, RepeatingActionsAllocateNothingPerFrame) {
     }
     engine.stepFrames(120);
 
-    gAllocations = 0;
-    gCounting = true;
+    AllocationCounter::start();
     engine.stepFrames(600);
-    gCounting = false;
-
-    EXPECT_EQ(gAllocations, 0);
+    EXPECT_EQ(AllocationCounter::stop(), 0);
     EXPECT_GT(calls, 50 * 10);
 }
 

@@ -1,11 +1,8 @@
 // Once warmed up, a frame with per-frame updates, repeating timers, a tap on a menu, a key and
-// drawing allocates nothing. This executable replaces the global operator new to count
-// allocations, which is why it is apart from the other core tests.
+// drawing allocates nothing. It counts allocations through a replaced operator new, which is why
+// it is apart from the other core tests.
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
 
 #include "engine/input/input_dispatcher.h"
 #include "engine/scene/canvas.h"
@@ -14,39 +11,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_runner.h"
 #include "engine/scene/sprite.h"
+#include "engine/testing/allocation_counter.h"
 #include "engine/testing/engine_test.h"
-
-// Under AddressSanitizer, memory that its runtime allocated before these replacements took over
-// may come back through them; that is not a fault of the code under test.
-extern "C" const char* __asan_default_options() {
-    return "alloc_dealloc_mismatch=0";
-}
-
-namespace {
-bool gCounting = false;
-long gAllocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (gCounting) ++gAllocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace engine {
 namespace {
@@ -109,10 +75,9 @@ TEST_F(SteadyFrameAllocation, AWarmFrameAllocatesNothing) {
     };
     for (int i = 0; i < 10; ++i) frameWithInput();  // warm up: every list reaches its size
 
-    gCounting = true;
+    AllocationCounter::start();
     for (int i = 0; i < 60; ++i) frameWithInput();
-    gCounting = false;
-    EXPECT_EQ(gAllocations, 0);
+    EXPECT_EQ(AllocationCounter::stop(), 0);
     EXPECT_EQ(taps, 70);
     EXPECT_EQ(keys, 70);
     EXPECT_GT(timerRuns, 70);
