@@ -17,6 +17,8 @@ public:
 
     // The folder's full path, ending in '/'; "" when it could not be made.
     const std::string& path() const { return path_; }
+    // The full path of a name inside the folder (nothing is created).
+    std::string file(const std::string& name) const { return path_ + name; }
     // Writes a file under the folder (making folders on the way) and returns its full path.
     std::string write(const std::string& relativePath, const std::string& content) const;
     std::string write(const std::string& relativePath,
