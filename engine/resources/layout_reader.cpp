@@ -2,28 +2,42 @@
 
 #include <rapidjson/document.h>
 
+#include <utility>
+
 #include "engine/resources/json_fields.h"
 
 namespace engine {
 
+namespace {
+
+constexpr std::pair<std::string_view, LayoutNodeType> kTypeNames[] = {
+    {"node", LayoutNodeType::Node},
+    {"sprite", LayoutNodeType::Sprite},
+    {"button", LayoutNodeType::Button},
+    {"checkBox", LayoutNodeType::CheckBox},
+    {"text", LayoutNodeType::Text},
+    {"textAtlas", LayoutNodeType::TextAtlas},
+    {"loadingBar", LayoutNodeType::LoadingBar},
+    {"image", LayoutNodeType::Image},
+    {"panel", LayoutNodeType::Panel},
+    {"scrollView", LayoutNodeType::ScrollView},
+    {"listView", LayoutNodeType::ListView},
+};
+
+}  // namespace
+
 std::optional<LayoutNodeType> layoutNodeTypeNamed(std::string_view name) {
-    static const std::pair<std::string_view, LayoutNodeType> names[] = {
-        {"node", LayoutNodeType::Node},
-        {"sprite", LayoutNodeType::Sprite},
-        {"button", LayoutNodeType::Button},
-        {"checkBox", LayoutNodeType::CheckBox},
-        {"text", LayoutNodeType::Text},
-        {"textAtlas", LayoutNodeType::TextAtlas},
-        {"loadingBar", LayoutNodeType::LoadingBar},
-        {"image", LayoutNodeType::Image},
-        {"panel", LayoutNodeType::Panel},
-        {"scrollView", LayoutNodeType::ScrollView},
-        {"listView", LayoutNodeType::ListView},
-    };
-    for (const auto& [text, type] : names) {
+    for (const auto& [text, type] : kTypeNames) {
         if (text == name) return type;
     }
     return std::nullopt;
+}
+
+std::string_view layoutNodeTypeName(LayoutNodeType type) {
+    for (const auto& [text, named] : kTypeNames) {
+        if (named == type) return text;
+    }
+    return {};
 }
 
 namespace {

@@ -100,6 +100,8 @@ constexpr int kMaxLayoutDepth = 64;
 
 // The type's name in the file ("checkBox", ...); nothing for an unknown name.
 std::optional<LayoutNodeType> layoutNodeTypeNamed(std::string_view name);
+// The name the file gives the type.
+std::string_view layoutNodeTypeName(LayoutNodeType type);
 
 // The document described by the text, or nothing with the fault in `error`.
 std::optional<LayoutDocument> parseLayout(std::string_view json, std::string* error = nullptr);

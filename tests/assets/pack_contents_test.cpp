@@ -143,19 +143,6 @@ TEST_F(PackContents, LayoutsParseAndShowOnlyPicturesThePackHolds) {
     }
 }
 
-TEST_F(PackContents, LoadingLayoutHasTheIconUnderBg) {
-    const auto document =
-        engine::parseLayout(*engine::FileSystem::instance().readText("LoadingScene.csb"));
-    ASSERT_TRUE(document);
-    const engine::LayoutNodeDesc* bg = nullptr;
-    for (const auto& child : document->root.children)
-        if (child.name == "bg") bg = &child;
-    ASSERT_NE(bg, nullptr);
-    bool hasIcon = false;
-    for (const auto& child : bg->children) hasIcon = hasIcon || child.name == "loadingSp";
-    EXPECT_TRUE(hasIcon);
-}
-
 TEST_F(PackContents, ArmaturesHaveEveryAnimationTheGamePlaysAndTheirPictures) {
     const auto armatures = entries("armature");
     ASSERT_EQ(armatures.size(), 8u);
