@@ -5,6 +5,7 @@
 #include "engine/scene/scene_runner.h"
 #include "engine/services/audio_engine.h"
 #include "engine/services/wall_clock.h"
+#include "game/app/upper_layers_install.h"
 #include "game/core/loading_scene.h"
 #include "game/core/manager.h"
 
@@ -35,6 +36,7 @@ bool GameApp::applicationDidFinishLaunching() {
     engine::FileSystem& files = engine::FileSystem::instance();
     for (const char* path : kSearchPaths) files.addSearchPath(path);
 
+    installUpperLayers();
     engine::Scene* loading = LoadingScene::createScene();
     getTime();
     runner.runWithScene(loading);

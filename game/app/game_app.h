@@ -41,7 +41,8 @@ public:
     // Hands the context attributes to the view class, before the view is made.
     void initContextAttributes() override;
     // Projection, view, design resolution, statistics off, frame interval, search paths, the
-    // loading scene as the first scene. Always succeeds.
+    // game-state service's screens (installUpperLayers), the loading scene as the first scene.
+    // Always succeeds.
     bool applicationDidFinishLaunching() override;
     // Stops the main loop and pauses the music and every sound effect.
     void applicationDidEnterBackground() override;

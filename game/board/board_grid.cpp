@@ -59,15 +59,6 @@ void releaseBoardGrid() {
     mMaxCol = 0;
 }
 
-engine::Vec2 cellCentre(RowCol cell, int startRow, int startCol, engine::Size winSize) {
-    // Evaluated in this order, in single precision, so that positions match the tile map exactly.
-    float x = winSize.width / 2 - static_cast<float>(kCentreMapCol - startCol) * cellPitch +
-              static_cast<float>(cell.col) * cellPitch;
-    float y = winSize.height / 2 + static_cast<float>(kCentreMapRow - startRow) * cellPitch -
-              static_cast<float>(cell.row) * cellPitch;
-    return {x, y};
-}
-
 bool IsValid(RowCol cell) {
     return cell.row >= 0 && cell.row <= mMaxRow - 1 && cell.col >= 0 && cell.col <= mMaxCol - 1;
 }

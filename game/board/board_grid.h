@@ -18,6 +18,7 @@
 #include "engine/scene/node_vector.h"
 #include "game/core/qx_types.h"
 #include "game/core/row_col.h"
+#include "game/levels/cell_geometry.h"
 
 class Monster;
 
@@ -37,23 +38,6 @@ void createBoardGrid(RowCol size, int startRow, int startCol);
 // Frees the grid storage at the end of a level scene. The board is then 0 x 0, so no cell is
 // valid any more; the start row and column keep their values.
 void releaseBoardGrid();
-
-// --- Cell geometry ---------------------------------------------------------------------------
-
-// Distance between neighbouring cell centres: level tiles are 154 points, drawn at 2/3.
-inline constexpr float boardPictureScale = 2.0f / 3.0f;
-inline constexpr float cellPitch = 102.666664f;
-inline constexpr float cellHalfPitch = 51.333332f;
-// The inner square of a cell that a touch must hit to reach its piece.
-inline constexpr float monsterHitSize = 92.4f;
-inline constexpr float monsterHitHalfSize = 46.2f;
-// The tile-map cell whose centre is drawn at the window centre.
-inline constexpr int kCentreMapRow = 6;
-inline constexpr int kCentreMapCol = 4;
-
-// The centre of a cell in a window of winSize for a board whose top-left cell is map cell
-// (startRow, startCol). Higher rows lie lower on the screen.
-engine::Vec2 cellCentre(RowCol cell, int startRow, int startCol, engine::Size winSize);
 
 // --- Cell access (no bounds are tested unless said) -------------------------------------------
 

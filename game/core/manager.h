@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "game/core/qx_types.h"
-#include "game/levels/level_detail.h"
+#include "game/core/level_detail.h"
 
 namespace engine {
 class Node;
@@ -115,6 +115,7 @@ public:
 
     // --- Scenes --------------------------------------------------------------------------------
     // Replaces the running scene by the home scene or the level map; other values do nothing.
+    // The scenes come from the table the app installs (upper_layers.h); core names none.
     static void goScene(QXSceneManage scene);
     // Replaces the running scene by the level scene of the 1-based level.
     static void goScene(int level);

@@ -1,12 +1,11 @@
 // Scene switching of the game-state service. Every change after the first scene comes here and
-// replaces the running scene without a transition.
+// replaces the running scene without a transition. The scenes themselves come from the table
+// that the app layer installs (upper_layers.h).
 
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_runner.h"
-#include "game/board/level_game.h"
 #include "game/core/manager.h"
-#include "game/menus/home.h"
-#include "game/menus/level_select_game.h"
+#include "game/core/upper_layers.h"
 
 namespace {
 
@@ -15,20 +14,29 @@ void replaceRunningScene(engine::Scene* scene) {
     if (scene) engine::SceneRunner::instance().replaceScene(scene);
 }
 
+void replaceRunningScene(const std::function<engine::Scene*()>& create) {
+    if (create) replaceRunningScene(create());
+}
+
 }  // namespace
 
 void Manager::goScene(QXSceneManage scene) {
     switch (scene) {
         case QXSceneManage::home:
-            replaceRunningScene(Home::createScene());
+            replaceRunningScene(upperLayers().createHomeScene);
             return;
         case QXSceneManage::levelSelect:
-            replaceRunningScene(LevelSelectGame::createScene());
+            replaceRunningScene(upperLayers().createLevelSelectScene);
             return;
     }
     // Any other value leaves the running scene in place.
 }
 
 void Manager::goScene(int level) {
-    replaceRunningScene(LevelGame::createScene(level));
+    if (const auto& create = upperLayers().createLevelScene) replaceRunningScene(create(level));
+}
+
+LevelDetail Manager::getLevelDetail(int level) {
+    const auto& detail = upperLayers().levelDetail;
+    return detail ? detail(level) : LevelDetail{};
 }

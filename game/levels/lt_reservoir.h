@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/core/qx_types.h"
-#include "game/levels/level_detail.h"
-#include "game/levels/task_detail.h"
+#include "game/core/level_detail.h"
+#include "game/core/task_detail.h"
 
 class LTReservoir {
 public:

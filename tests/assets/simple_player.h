@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/levels/analyze_tile_map.h"
-#include "game/levels/level_detail.h"
+#include "game/core/level_detail.h"
 
 namespace assets_test {
 

@@ -3,6 +3,7 @@
 #include "engine/resources/file_system.h"
 
 #include "engine/scene/scene_runner.h"
+#include "game/app/upper_layers_install.h"
 #include "game/core/loading_scene.h"
 #include "game/core/manager.h"
 
@@ -13,6 +14,7 @@ void StartupTest::SetUp() {
     platform.useFiles(ASSET_PACK_DIR, {});
     LoadingScene::setAsyncLoads({});
     Manager::resetRunState();
+    installUpperLayers();
 }
 
 void StartupTest::TearDown() {

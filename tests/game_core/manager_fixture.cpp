@@ -1,6 +1,7 @@
 #include "manager_fixture.h"
 
 #include "engine/scene/scene.h"
+#include "game/app/upper_layers_install.h"
 #include "game/core/manager.h"
 
 namespace game_core_test {
@@ -10,6 +11,7 @@ void ManagerTest::SetUp() {
     platform.useFiles(ASSET_PACK_DIR, {"particle", "fonts", "tilemap", "plist", "res", "animate",
                                        "csb", "texture", "music"});
     Manager::resetRunState();
+    installUpperLayers();
 }
 
 void ManagerTest::TearDown() {

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_runner.h"
 #include "game/board/level_game.h"
 #include "game/core/manager.h"
+#include "game/core/upper_layers.h"
 #include "game/menus/home.h"
 #include "game/menus/level_select_game.h"
 #include "manager_fixture.h"
@@ -47,6 +48,29 @@ TEST_F(SceneSwitchTest, UnknownSceneValueLeavesTheRunningSceneInPlace) {
     EXPECT_EQ(engine::SceneRunner::instance().getNextScene(), nullptr);
     engine.stepFrames(1);
     EXPECT_EQ(engine.runningScene(), first);
+}
+
+TEST_F(SceneSwitchTest, WithoutTheUpperLayersNothingSwitchesAndNoLevelExists) {
+    setUpperLayers({});
+    engine::Scene* first = runEmptyScene();
+    Manager::goScene(QXSceneManage::home);
+    Manager::goScene(QXSceneManage::levelSelect);
+    Manager::goScene(3);
+    engine.stepFrames(1);
+    EXPECT_EQ(engine.runningScene(), first);
+    EXPECT_EQ(Manager::getLevelDetail(3), LevelDetail{});
+}
+
+TEST_F(SceneSwitchTest, TheInstalledFactoriesBuildTheScenes) {
+    int levelAsked = 0;
+    setUpperLayers({.createLevelScene = [&](int level) {
+        levelAsked = level;
+        return engine::Scene::create();
+    }});
+    runEmptyScene();
+    Manager::goScene(42);
+    EXPECT_EQ(levelAsked, 42);
+    EXPECT_NE(engine::SceneRunner::instance().getNextScene(), nullptr);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/task_detail.h"
+#include "game/core/task_detail.h"
 
 struct LevelDetail {
     std::string viewFileName;     // background picture of the level scene
