@@ -17,6 +17,10 @@ endif()
 
 if(FUZZ)
     # Every object is instrumented for coverage; only the fuzz targets link the fuzzer's main.
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    # Every undefined-behaviour report ends the run as a finding. Pointer overflow alone stays
+    # recoverable, so that fuzz/ubsan.supp can silence the one report RapidJSON itself makes;
+    # UBSAN_OPTIONS=halt_on_error=1 (scripts/run-fuzzers.sh) still stops on every other one.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=all -fsanitize-recover=pointer-overflow)
     add_link_options(-fsanitize=address,undefined)
 endif()
