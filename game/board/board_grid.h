@@ -1,7 +1,9 @@
 #pragma once
-// The board grid of the level being played, and every rule about its cells.
+// The board grid of the level being played: its storage, cell access, the piece predicates and
+// the neighbourhoods. The rules that build plans on it (moves, gravity, areas, scoring) are in
+// board_rules.h.
 //
-// Exactly one board exists at a time, so the grid is a handful of process-wide values and the
+// Exactly one board exists at a time, so the grid is a handful of process-wide values and its
 // rules are free functions over them. The level set-up sizes the grid with createBoardGrid and
 // the level scene releases it with releaseBoardGrid when it ends. The grid only refers to its
 // pieces: they are owned by the board's node in the scene graph.
@@ -114,25 +116,5 @@ BoardCells getSomeBlockAroundBlock(RowCol cell);
 // up-right and down-right, in this order.
 BoardCells getSudokuAroundBlock(RowCol cell);
 
-// --- Chain lengths that create a special monster ----------------------------------------------
-
-// Lengths 7, 10, 13, 16, ...
-bool IsCreateSkill(int chainLength);
-// hor or ver at random (the engine's uniform source) when the length creates a skill; none,
-// without drawing, otherwise.
-QXBlockSkillType GetCreateSkill(int chainLength);
-
 // Whether the list holds the monster.
 bool vectorContain(const engine::NodeVector<Monster>& list, const Monster* monster);
-
-// --- Score table -----------------------------------------------------------------------------
-
-// Points for eliminating a piece of that type; index is its 0-based place in the elimination
-// order, which raises a colour monster's points.
-int getScoreMonster(QXBlockType type, int index);
-// Points for a special monster, in place of getScoreMonster.
-int getScoreSkillMonster(QXBlockSkillType skill);
-// Points for each hit on an ice cube.
-int getScoreIceCube();
-// Points for each frozen monster thawed.
-int getScoreFrozen();

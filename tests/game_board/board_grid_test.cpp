@@ -1,4 +1,5 @@
 #include "game/board/board_grid.h"
+#include "game/board/board_rules.h"
 
 #include <gtest/gtest.h>
 
