@@ -60,14 +60,24 @@ file(GLOB_RECURSE ASSET_SOURCE_FILES CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_LIST_DIR}/files/*
     ${CMAKE_CURRENT_LIST_DIR}/tilemap/*.tmx)
 
+# A cross build runs the generator of a native build instead of its own under the emulator: the
+# output is the same (the generator is deterministic), in a tenth of the time.
+set(HOST_ASSET_GENERATOR "" CACHE FILEPATH
+    "asset_generator built for the build machine, run instead of this build's own (cross builds)")
+if(HOST_ASSET_GENERATOR)
+    set(asset_generator_command ${HOST_ASSET_GENERATOR})
+else()
+    set(asset_generator_command asset_generator)
+endif()
+
 # The stamp lives in the pack, so removing the pack makes the next build write it again.
 set(ASSET_PACK_STAMP ${ASSET_PACK_DIR}/pack.stamp)
 add_custom_command(
     OUTPUT ${ASSET_PACK_STAMP}
-    COMMAND asset_generator --source ${CMAKE_CURRENT_LIST_DIR} --out ${ASSET_PACK_DIR}
+    COMMAND ${asset_generator_command} --source ${CMAKE_CURRENT_LIST_DIR} --out ${ASSET_PACK_DIR}
             --font ${ASSET_LABEL_FONT}
     COMMAND ${CMAKE_COMMAND} -E touch ${ASSET_PACK_STAMP}
-    DEPENDS asset_generator ${ASSET_SOURCE_FILES}
+    DEPENDS ${asset_generator_command} ${ASSET_SOURCE_FILES}
     COMMENT "Generating the asset pack in ${ASSET_PACK_DIR}"
     VERBATIM)
 

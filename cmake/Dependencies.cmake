@@ -11,6 +11,12 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
 add_library(rapidjson INTERFACE)
 target_include_directories(rapidjson SYSTEM INTERFACE ${RAPIDJSON_INCLUDE_DIR})
+# RapidJSON aligns its pool allocations to 4 bytes on 32-bit targets, but its values hold 64-bit
+# numbers that ARM loads with 8-byte alignment. Every translation unit of the project gets the same
+# 8-byte rule (the headers are on the default include path, so a target-level definition could be
+# missed by one that includes them without linking rapidjson, and two rules would break the ODR).
+# CMake's compile definitions drop function-style macros, so it goes in as a plain flag.
+add_compile_options("-DRAPIDJSON_ALIGN(x)=(((x)+static_cast<size_t>(7u))&~static_cast<size_t>(7u))")
 
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 add_library(stb_headers INTERFACE)

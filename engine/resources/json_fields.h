@@ -13,6 +13,10 @@
 #include "engine/base/geometry.h"
 #include "engine/resources/picture_ref.h"
 
+// The build gives RapidJSON an 8-byte pool alignment on every target (cmake/Dependencies.cmake):
+// its values hold 64-bit numbers, which 32-bit ARM loads with 8-byte alignment.
+static_assert(RAPIDJSON_ALIGN(1) == 8, "RapidJSON must align its allocations to 8 bytes");
+
 namespace engine::json {
 
 class Fields {

@@ -1,7 +1,9 @@
 #include "engine/services/wall_clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -43,6 +45,18 @@ std::int64_t SystemWallClock::nowMilliseconds() const {
 }
 
 CalendarTime SystemWallClock::localCalendarAt(std::int64_t secondsSinceEpoch) const {
+    if constexpr (sizeof(std::time_t) < sizeof(std::int64_t)) {
+        // A 32-bit time_t (32-bit ARM) holds 1901 to 2038 only. Outside that, take the zone's
+        // offset at the nearest instant it can hold and break the instant down ourselves.
+        constexpr std::int64_t first = std::numeric_limits<std::time_t>::min();
+        constexpr std::int64_t last = std::numeric_limits<std::time_t>::max();
+        if (secondsSinceEpoch < first || secondsSinceEpoch > last) {
+            std::time_t nearest = static_cast<std::time_t>(std::clamp(secondsSinceEpoch, first, last));
+            std::tm tm{};
+            if (!localtime_r(&nearest, &tm)) return utcCalendarAt(secondsSinceEpoch);
+            return utcCalendarAt(secondsSinceEpoch + tm.tm_gmtoff);
+        }
+    }
     std::time_t seconds = static_cast<std::time_t>(secondsSinceEpoch);
     std::tm tm{};
     if (!localtime_r(&seconds, &tm)) return utcCalendarAt(secondsSinceEpoch);

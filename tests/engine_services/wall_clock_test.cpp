@@ -2,29 +2,67 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
 namespace engine {
 namespace {
 
-TEST(WallClock, UtcCalendarMatchesTheCLibrary) {
-    // Epoch, leap days, year ends, a century that is not leap, negative times.
-    for (std::int64_t seconds :
-         {0LL, 86399LL, 951782400LL, 951868800LL, 1709164800LL, 1735689599LL, 1735689600LL,
-          4107542399LL, 4107542400LL, -1LL, -86401LL, -2208988800LL, 253402300799LL}) {
-        std::time_t t = static_cast<std::time_t>(seconds);
-        std::tm expected{};
-        ASSERT_NE(gmtime_r(&t, &expected), nullptr);
-        CalendarTime actual = utcCalendarAt(seconds);
-        EXPECT_EQ(actual.yearsSince1900, expected.tm_year) << seconds;
-        EXPECT_EQ(actual.month, expected.tm_mon) << seconds;
-        EXPECT_EQ(actual.dayOfMonth, expected.tm_mday) << seconds;
-        EXPECT_EQ(actual.dayOfYear, expected.tm_yday) << seconds;
-        EXPECT_EQ(actual.dayOfWeek, expected.tm_wday) << seconds;
-        EXPECT_EQ(actual.hour, expected.tm_hour) << seconds;
-        EXPECT_EQ(actual.minute, expected.tm_min) << seconds;
-        EXPECT_EQ(actual.second, expected.tm_sec) << seconds;
+struct CalendarCase {
+    std::int64_t seconds;
+    CalendarTime expected;
+    const char* when;
+};
+
+// The fields are stated, not asked of the C library: a 32-bit time_t cannot hold the instants
+// past 2038 or before 1901.
+const CalendarCase calendarCases[] = {
+    {0LL, {70, 0, 1, 0, 4, 0, 0, 0}, "1970-01-01T00:00:00"},
+    {86399LL, {70, 0, 1, 0, 4, 23, 59, 59}, "1970-01-01T23:59:59"},
+    {951782400LL, {100, 1, 29, 59, 2, 0, 0, 0}, "2000-02-29T00:00:00 (a leap day)"},
+    {951868800LL, {100, 2, 1, 60, 3, 0, 0, 0}, "2000-03-01T00:00:00"},
+    {1709164800LL, {124, 1, 29, 59, 4, 0, 0, 0}, "2024-02-29T00:00:00"},
+    {1735689599LL, {124, 11, 31, 365, 2, 23, 59, 59}, "2024-12-31T23:59:59 (year end)"},
+    {1735689600LL, {125, 0, 1, 0, 3, 0, 0, 0}, "2025-01-01T00:00:00"},
+    {4107542399LL, {200, 1, 28, 58, 0, 23, 59, 59}, "2100-02-28T23:59:59 (not a leap year)"},
+    {4107542400LL, {200, 2, 1, 59, 1, 0, 0, 0}, "2100-03-01T00:00:00"},
+    {-1LL, {69, 11, 31, 364, 3, 23, 59, 59}, "1969-12-31T23:59:59"},
+    {-86401LL, {69, 11, 30, 363, 2, 23, 59, 59}, "1969-12-30T23:59:59"},
+    {-2208988800LL, {0, 0, 1, 0, 1, 0, 0, 0}, "1900-01-01T00:00:00"},
+    {253402300799LL, {8099, 11, 31, 364, 5, 23, 59, 59}, "9999-12-31T23:59:59"},
+};
+
+void expectCalendar(const CalendarTime& actual, const CalendarCase& c) {
+    EXPECT_EQ(actual.yearsSince1900, c.expected.yearsSince1900) << c.when;
+    EXPECT_EQ(actual.month, c.expected.month) << c.when;
+    EXPECT_EQ(actual.dayOfMonth, c.expected.dayOfMonth) << c.when;
+    EXPECT_EQ(actual.dayOfYear, c.expected.dayOfYear) << c.when;
+    EXPECT_EQ(actual.dayOfWeek, c.expected.dayOfWeek) << c.when;
+    EXPECT_EQ(actual.hour, c.expected.hour) << c.when;
+    EXPECT_EQ(actual.minute, c.expected.minute) << c.when;
+    EXPECT_EQ(actual.second, c.expected.second) << c.when;
+}
+
+TEST(WallClock, UtcCalendarOfEpochLeapDaysYearEndsAndNegativeTimes) {
+    for (const CalendarCase& c : calendarCases) expectCalendar(utcCalendarAt(c.seconds), c);
+}
+
+// The system clock in a zone without offset reads the same fields, also for the instants a
+// 32-bit time_t cannot hold.
+TEST(WallClock, SystemCalendarInUtcHoldsEveryInstant) {
+    const char* saved = std::getenv("TZ");
+    std::string savedZone = saved ? saved : "";
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    SystemWallClock clock;
+    for (const CalendarCase& c : calendarCases) expectCalendar(clock.localCalendarAt(c.seconds), c);
+    if (saved) {
+        setenv("TZ", savedZone.c_str(), 1);
+    } else {
+        unsetenv("TZ");
     }
+    tzset();
 }
 
 TEST(WallClock, ManualSourceDrivesEveryReading) {

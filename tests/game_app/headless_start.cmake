@@ -1,7 +1,8 @@
 # Runs the game headless for 120 frames from an empty state folder and checks what it printed.
+# EMULATOR (empty on a native build) runs a cross-built program.
 file(REMOVE_RECURSE ${DATA_DIR})
 execute_process(
-    COMMAND ${PROGRAM} --headless --frames 120 --data ${DATA_DIR}
+    COMMAND ${EMULATOR} ${PROGRAM} --headless --frames 120 --data ${DATA_DIR}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 set(output "${out}${err}")
 if(NOT status EQUAL 0)
