@@ -51,7 +51,8 @@ CalendarTime SystemWallClock::localCalendarAt(std::int64_t secondsSinceEpoch) co
         constexpr std::int64_t first = std::numeric_limits<std::time_t>::min();
         constexpr std::int64_t last = std::numeric_limits<std::time_t>::max();
         if (secondsSinceEpoch < first || secondsSinceEpoch > last) {
-            std::time_t nearest = static_cast<std::time_t>(std::clamp(secondsSinceEpoch, first, last));
+            std::time_t nearest =
+                static_cast<std::time_t>(std::clamp(secondsSinceEpoch, first, last));
             std::tm tm{};
             if (!localtime_r(&nearest, &tm)) return utcCalendarAt(secondsSinceEpoch);
             return utcCalendarAt(secondsSinceEpoch + tm.tm_gmtoff);
