@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/base/object.h"
 #include "engine/resources/file_system.h"
+#include "engine/resources/resource_hooks.h"
 
 namespace assets_test {
 
@@ -23,6 +24,8 @@ inline void usePack() {
     files.setRoot(std::string(ASSET_PACK_DIR) + "/");
     files.setSearchPaths({});
     for (const std::string& folder : kSearchFolders) files.addSearchPath(folder);
+    // Fonts and pictures named by nodes are found through the pack, as in the game.
+    engine::installResourceHooks();
 }
 
 inline std::string readSourceFile(const std::string& relativePath) {
