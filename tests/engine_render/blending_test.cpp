@@ -12,6 +12,7 @@ struct BlendCase {
     std::uint8_t opacity;
     Color3B colour;
     Color4B expected;  // over a blue background
+    friend void PrintTo(const BlendCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SpriteBlending : public RenderTest, public ::testing::WithParamInterface<BlendCase> {};
@@ -50,6 +51,7 @@ struct CascadeCase {
     bool cascadeOpacity;
     bool cascadeColour;
     Color4B expected;  // a white child of a half-transparent red parent, over black
+    friend void PrintTo(const CascadeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Cascade : public RenderTest, public ::testing::WithParamInterface<CascadeCase> {};

@@ -25,6 +25,7 @@ struct OptionsCase {
     const char* name;
     std::vector<const char*> args;
     bool valid;
+    friend void PrintTo(const OptionsCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RunnerCommandLine : public ::testing::TestWithParam<OptionsCase> {};

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -13,6 +14,23 @@
 #include "engine/render/span_blend.h"
 
 namespace engine::raster {
+
+// Names the tint in test names (found by the printer through the type's namespace).
+void PrintTo(Tint tint, std::ostream* out) {
+    switch (tint) {
+        case Tint::none:
+            *out << "none";
+            return;
+        case Tint::alphaOnly:
+            *out << "alphaOnly";
+            return;
+        case Tint::full:
+            *out << "full";
+            return;
+    }
+    *out << "Tint(" << static_cast<int>(tint) << ")";
+}
+
 namespace {
 
 std::uint32_t channel(std::uint32_t word, int i) {
@@ -86,7 +104,10 @@ TEST_P(SpanBlend, EveryPixelIsTheSameWhateverTheRunItIsIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tints, SpanBlend,
-                         ::testing::Values(Tint::none, Tint::alphaOnly, Tint::full));
+                         ::testing::Values(Tint::none, Tint::alphaOnly, Tint::full),
+                         [](const ::testing::TestParamInfo<Tint>& tintInfo) {
+                             return ::testing::PrintToString(tintInfo.param);
+                         });
 
 TEST(SolidBlend, MatchesOneByOneAndStraightAlpha) {
     std::mt19937 random(3);

@@ -18,6 +18,7 @@ struct PlacementCase {
     Vec2 anchor;
     float scaleX, scaleY;
     Box expected;  // design units
+    friend void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SpritePlacement : public RenderTest, public ::testing::WithParamInterface<PlacementCase> {};

@@ -110,6 +110,7 @@ TEST_F(KeyValueStoreTest, CurrentStoreIsReplaceable) {
 struct DamageCase {
     const char* label;
     std::string bytes;  // what the database file holds before opening
+    friend void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class KeyValueStoreDamage : public KeyValueStoreTest,

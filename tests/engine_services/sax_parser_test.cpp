@@ -17,6 +17,7 @@ struct DocumentCase {
     const char* label;
     std::string document;
     std::string events;
+    friend void PrintTo(const DocumentCase& c, std::ostream* out) { *out << c.label; }
 };
 
 const DocumentCase kDocuments[] = {

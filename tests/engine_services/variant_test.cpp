@@ -16,6 +16,7 @@ struct ConversionCase {
     int asInt;
     double asDouble;
     const char* asString;
+    friend void PrintTo(const ConversionCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class VariantConversion : public ::testing::TestWithParam<ConversionCase> {};

@@ -135,6 +135,7 @@ TEST_F(DialogFrameTest, PopsInThroughItsKeyframes) {
 struct PulseCase {
     const char* button;
     float delay;
+    friend void PrintTo(const PulseCase& c, std::ostream* out) { *out << c.button; }
 };
 
 class DialogPulseTest : public DialogFrameTest, public ::testing::WithParamInterface<PulseCase> {};

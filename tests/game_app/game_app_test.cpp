@@ -105,6 +105,7 @@ struct SwitchCase {
     const char* name;
     bool musicOn;
     bool soundOn;
+    friend void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class GameAppSwitchTest : public GameAppTest, public ::testing::WithParamInterface<SwitchCase> {};

@@ -113,6 +113,7 @@ struct DeliveryCase {
     unsigned shuffleSeed;  // 0: keep the order
     bool reversed;
     int perFrame;  // completions delivered each frame
+    friend void PrintTo(const DeliveryCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class LoadingSceneDeliveryTest : public LoadingSceneTest,

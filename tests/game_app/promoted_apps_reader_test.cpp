@@ -26,6 +26,7 @@ struct DocumentCase {
     const char* name;
     const char* xml;
     std::vector<appDetail> expected;
+    friend void PrintTo(const DocumentCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PromotedAppsDocumentTest : public engine::EngineTest,
