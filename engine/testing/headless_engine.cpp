@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <deque>
-#include <sstream>
 
 #include "engine/base/log.h"
 #include "engine/base/main_queue.h"
@@ -81,29 +79,8 @@ void HeadlessEngine::stepSeconds(double seconds) {
 
 // --- Finding nodes ----------------------------------------------------------------------------
 
-Node* HeadlessEngine::find(std::string_view path) const {
-    Node* scene = runningScene();
-    if (!scene || path.empty()) return nullptr;
-    std::vector<std::string> names;
-    std::stringstream stream{std::string(path)};
-    for (std::string name; std::getline(stream, name, '/');) {
-        if (!name.empty()) names.push_back(name);
-    }
-    if (names.empty()) return nullptr;
-
-    Node* node = nullptr;
-    std::deque<Node*> queue(scene->getChildren().begin(), scene->getChildren().end());
-    while (!queue.empty() && !node) {
-        Node* candidate = queue.front();
-        queue.pop_front();
-        if (candidate->getName() == names.front()) {
-            node = candidate;
-        } else {
-            for (Node* child : candidate->getChildren()) queue.push_back(child);
-        }
-    }
-    for (std::size_t i = 1; node && i < names.size(); ++i) node = node->getChildByName(names[i]);
-    return node;
+Node* HeadlessEngine::find(std::string_view path, PathStart start) const {
+    return findNodeByPath(runningScene(), path, start);
 }
 
 Vec2 HeadlessEngine::centreOf(const Node* node) {
@@ -143,8 +120,8 @@ void HeadlessEngine::tap(Vec2 at) {
     touchUp(at);
 }
 
-bool HeadlessEngine::tap(std::string_view path) {
-    Node* node = find(path);
+bool HeadlessEngine::tap(std::string_view path, PathStart start) {
+    Node* node = find(path, start);
     if (!node) return false;
     tap(centreOf(node));
     return true;
@@ -159,9 +136,10 @@ void HeadlessEngine::drag(Vec2 from, Vec2 to, int moves) {
     touchUp(to);
 }
 
-bool HeadlessEngine::drag(std::string_view fromPath, std::string_view toPath, int moves) {
-    Node* from = find(fromPath);
-    Node* to = find(toPath);
+bool HeadlessEngine::drag(std::string_view fromPath, std::string_view toPath, PathStart start,
+                          int moves) {
+    Node* from = find(fromPath, start);
+    Node* to = find(toPath, start);
     if (!from || !to) return false;
     drag(centreOf(from), centreOf(to), moves);
     return true;

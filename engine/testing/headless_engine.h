@@ -8,7 +8,7 @@
 //
 //     HeadlessEngine engine;
 //     engine.runScene(MyScene::create());
-//     engine.tap("bg/startButton");       // press and release on the node's centre
+//     engine.tap("bg/startButton", PathStart::anywhere);  // press and release on its centre
 //     engine.stepSeconds(0.5);            // wait half a second
 //     EXPECT_TRUE(engine.logContains("started"));
 //
@@ -21,6 +21,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/input/input_dispatcher.h"
+#include "engine/widgets/layout_lookup.h"
 
 namespace engine {
 
@@ -51,13 +52,14 @@ public:
     double secondsStepped() const { return static_cast<double>(frames_) * kFrameSeconds; }
 
     // --- Finding nodes ------------------------------------------------------------------------
-    // A node by a name path such as "bg/startButton": the first name is the nearest node of that
-    // name under the running scene (breadth first), each further name a direct child of the
-    // node before. nullptr when any step is missing.
-    Node* find(std::string_view path) const;
+    // A node by a name path from the running scene, as findNodeByPath reads it
+    // (engine/widgets/layout_lookup.h): an exact chain from the scene's children, or with
+    // PathStart::anywhere a first name found breadth first anywhere under the scene. nullptr, and
+    // one missing-asset line, when any step is missing.
+    Node* find(std::string_view path, PathStart start = PathStart::child) const;
     template <class T>
-    T* find(std::string_view path) const {
-        return dynamic_cast<T*>(find(path));
+    T* find(std::string_view path, PathStart start = PathStart::child) const {
+        return findByPath<T>(runningScene(), path, start);
     }
     // The centre of a node's content rectangle in design units.
     static Vec2 centreOf(const Node* node);
@@ -71,12 +73,13 @@ public:
     // Press, one frame, release, one frame.
     void tap(Vec2 at);
     // Taps a node's centre; false (and no touch) when the path finds nothing.
-    bool tap(std::string_view path);
+    bool tap(std::string_view path, PathStart start = PathStart::child);
     void tap(const Node* node) { tap(centreOf(node)); }
     // Press at `from`, `moves` moves in a straight line ending at `to`, release at `to`; one
     // frame per event.
     void drag(Vec2 from, Vec2 to, int moves = 5);
-    bool drag(std::string_view fromPath, std::string_view toPath, int moves = 5);
+    bool drag(std::string_view fromPath, std::string_view toPath,
+              PathStart start = PathStart::child, int moves = 5);
     // Releases the back key and steps one frame.
     void pressBack();
     void releaseKey(KeyCode key);

@@ -22,18 +22,34 @@ Node* named(Node* parent, const std::string& name) {
     return node;
 }
 
-TEST_F(HarnessTest, FindsNodesByANamePathFromTheRunningScene) {
+TEST_F(HarnessTest, FindsNodesByAnExactPathOrAFirstNameAnywhere) {
     Scene* scene = engine.runScene(Scene::create());
     Node* layer = Node::create();  // unnamed, as game layers are
     scene->addChild(layer);
     Node* bg = named(layer, "bg");
     Node* button = named(bg, "startButton");
-    named(scene, "startButton");  // a decoy nearer the scene, but not under "bg"
-    EXPECT_EQ(engine.find("bg"), bg);
-    EXPECT_EQ(engine.find("bg/startButton"), button);
-    EXPECT_EQ(engine.find("bg/missing"), nullptr);
-    EXPECT_EQ(engine.find("nothing"), nullptr);
-    EXPECT_EQ(engine.find(""), nullptr);
+    Node* decoy = named(scene, "startButton");  // nearer the scene, but not under "bg"
+
+    // Exact: every name a direct child of the one before, from the scene's children.
+    EXPECT_EQ(engine.find("startButton"), decoy);
+    EXPECT_EQ(engine.find("bg/startButton"), nullptr) << "bg is not a child of the scene";
+    EXPECT_EQ(HeadlessEngine::missingAssets(),
+              (std::vector<std::string>{"missing asset: layout node bg/startButton"}))
+        << "one line naming the whole path";
+
+    // Anywhere: the first name breadth first, the rest exact.
+    HeadlessEngine::clearLog();
+    EXPECT_EQ(engine.find("bg", PathStart::anywhere), bg);
+    EXPECT_EQ(engine.find("bg/startButton", PathStart::anywhere), button);
+    EXPECT_EQ(engine.find("/bg//startButton/", PathStart::anywhere), button) << "empty names drop";
+    EXPECT_TRUE(HeadlessEngine::missingAssets().empty());
+    EXPECT_EQ(engine.find("bg/missing", PathStart::anywhere), nullptr);
+    EXPECT_EQ(engine.find("nothing", PathStart::anywhere), nullptr);
+    EXPECT_EQ(engine.find("", PathStart::anywhere), nullptr);
+    EXPECT_EQ(HeadlessEngine::missingAssets(),
+              (std::vector<std::string>{"missing asset: layout node bg/missing",
+                                        "missing asset: layout node nothing"}));
+    EXPECT_EQ(engine.find<Scene>("bg", PathStart::anywhere), nullptr) << "not of that kind";
 }
 
 TEST_F(HarnessTest, TapsANodeFoundByItsPathAtItsCentre) {

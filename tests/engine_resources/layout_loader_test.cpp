@@ -124,6 +124,10 @@ TEST_F(LayoutLoaderTest, BuildsTheTreeWithNamesKindsAndProperties) {
     EXPECT_EQ(list->getItem(0)->getName(), "Panel");
     EXPECT_NE(findByPath<Text>(list, {"Panel", "nameText"}), nullptr);
     EXPECT_NE(findByPath<Button>(root, {"bottomBar", "map", "levelButton1"}), nullptr);
+    EXPECT_EQ(findByPath<Button>(root, "bottomBar/map/levelButton1"),
+              findByPath<Button>(root, {"bottomBar", "map", "levelButton1"}));
+    EXPECT_NE(findByPath<Button>(root, "levelButton1", PathStart::anywhere), nullptr)
+        << "the loose search also looks inside a scroll view";
     EXPECT_EQ(findByPath<Button>(root, {"bottomBar", "nothing"}), nullptr);
     EXPECT_TRUE(Log::contains("missing asset: layout node bottomBar/nothing"));
     EXPECT_EQ(findByPath<Button>(root, {"bottomBar", "map"}), nullptr);  // a scroll view

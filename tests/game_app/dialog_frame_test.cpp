@@ -142,7 +142,8 @@ class DialogPulseTest : public DialogFrameTest, public ::testing::WithParamInter
 
 TEST_P(DialogPulseTest, ButtonBouncesInAfterItsDelay) {
     const PulseCase& pulse = GetParam();
-    engine::Node* button = engine.find(std::string("bg/") + pulse.button);
+    engine::Node* button =
+        engine.find(std::string("bg/") + pulse.button, engine::PathStart::anywhere);
     ASSERT_NE(button, nullptr);
     engine.stepSeconds(pulse.delay);
     EXPECT_NEAR(button->getScale(), 1.0f, 1e-3) << "still waiting";
@@ -223,7 +224,7 @@ TEST_F(DialogFrameTest, SecondPressDuringTheCloseOutDoesNothing) {
 
 TEST_F(DialogFrameTest, LatchWithoutCloseOutStopsTheButtons) {
     engine.stepSeconds(2);
-    engine::Node* third = engine.find("bg/thirdButton");
+    engine::Node* third = engine.find("bg/thirdButton", engine::PathStart::anywhere);
     engine.tap(third);
     const int eventsBeforeLatch = dialog->thirdButtonEvents;
     ASSERT_GT(eventsBeforeLatch, 0);

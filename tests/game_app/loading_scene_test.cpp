@@ -83,7 +83,7 @@ TEST_F(LoadingSceneTest, StartsTheThirtySixLoadsInTableOrderAndTurnsTheIcon) {
     EXPECT_EQ(requested[18], "gameEffect.ExportJson");
     EXPECT_EQ(requested.back(), "level_select_snowfield_bg_3.jpg");
 
-    auto* icon = engine.find<engine::Sprite>("bg/loadingSp");
+    auto* icon = engine.find<engine::Sprite>("bg/loadingSp", engine::PathStart::anywhere);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->getNumberOfRunningActions(), 1);
     EXPECT_TRUE(engine::HeadlessEngine::missingAssets().empty());
@@ -91,7 +91,7 @@ TEST_F(LoadingSceneTest, StartsTheThirtySixLoadsInTableOrderAndTurnsTheIcon) {
 
 TEST_F(LoadingSceneTest, IconStepsThroughItsFiveFramesEveryHalfSecond) {
     start();
-    auto* icon = engine.find<engine::Sprite>("bg/loadingSp");
+    auto* icon = engine.find<engine::Sprite>("bg/loadingSp", engine::PathStart::anywhere);
     ASSERT_NE(icon, nullptr);
     // Checked in the middle of each half second, through one whole cycle and into the next.
     const int expectedFrames[] = {0, 1, 2, 3, 4, 0, 1};
@@ -194,7 +194,9 @@ TEST_F(LoadingSceneTest, OneLoadThatNeverArrivesKeepsTheSceneWaiting) {
     EXPECT_EQ(runningLayer<LoadingScene>(), loading);
     EXPECT_FALSE(sheetsRegistered());
     EXPECT_TRUE(host.calls().empty());
-    EXPECT_EQ(engine.find("bg/loadingSp")->getNumberOfRunningActions(), 1) << "still turning";
+    EXPECT_EQ(engine.find("bg/loadingSp", engine::PathStart::anywhere)->getNumberOfRunningActions(),
+              1)
+        << "still turning";
 
     deliver({withheld});
     engine.stepFrames(LoadingScene::kSwitchFrame + 1);
