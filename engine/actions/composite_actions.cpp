@@ -270,6 +270,75 @@ void RepeatForever::stop() {
     Action::stop();
 }
 
+// --- EndlessSequence ------------------------------------------------------------------------
+
+EndlessSequence* EndlessSequence::create(std::initializer_list<FiniteTimeAction*> leadIn,
+                                         Action* last) {
+    return createObject<EndlessSequence>(std::vector<FiniteTimeAction*>(leadIn), last);
+}
+
+EndlessSequence* EndlessSequence::create(const std::vector<FiniteTimeAction*>& leadIn,
+                                         Action* last) {
+    return createObject<EndlessSequence>(leadIn, last);
+}
+
+bool EndlessSequence::init(const std::vector<FiniteTimeAction*>& leadIn, Action* last) {
+    if (!last) return false;
+    leadIn_ = Sequence::create(leadIn);
+    last_ = last;
+    return true;
+}
+
+EndlessSequence* EndlessSequence::clone() const {
+    return create(std::vector<FiniteTimeAction*>{leadIn_->clone()}, last_->clone());
+}
+
+double EndlessSequence::getDuration() const {
+    return leadIn_->getDuration() + last_->getDuration();
+}
+
+void EndlessSequence::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    lastRunning_ = false;
+    lastStarted_ = false;
+    leadIn_->startWithTarget(target);
+    leadInRunning_ = true;
+}
+
+bool EndlessSequence::step(double& dt) {
+    const unsigned run = getRunId();
+    if (leadInRunning_) {
+        const bool finished = leadIn_->step(dt);
+        if (run != getRunId() || !finished) return false;
+        leadInRunning_ = false;
+        leadIn_->stop();
+        if (run != getRunId()) return false;
+        if (leftTheScene(target_)) {
+            dt = 0;
+            return false;
+        }
+        last_->startWithTarget(target_);
+        lastRunning_ = true;
+        lastStarted_ = true;
+    }
+    if (!lastRunning_) return false;
+    const bool finished = last_->step(dt);
+    if (run != getRunId()) return isDone();
+    return finished;
+}
+
+void EndlessSequence::stop() {
+    if (leadInRunning_) {
+        leadInRunning_ = false;
+        leadIn_->stop();
+    }
+    if (lastRunning_) {
+        lastRunning_ = false;
+        last_->stop();
+    }
+    Action::stop();
+}
+
 // --- Speed ----------------------------------------------------------------------------------
 
 Speed* Speed::create(Action* action, float speed) {

@@ -1,6 +1,6 @@
 #pragma once
-// Actions made of actions: in order (Sequence), together (Spawn), again (Repeat, RepeatForever)
-// and faster or slower (Speed).
+// Actions made of actions: in order (Sequence, and EndlessSequence for one whose last member
+// never ends), together (Spawn), again (Repeat, RepeatForever) and faster or slower (Speed).
 //
 // Time a member does not use passes on within the same frame: to the next member of a sequence,
 // to the next round of a repeat. A member starts when its turn comes (so "to" members read their
@@ -89,6 +89,36 @@ public:
 private:
     RefPtr<FiniteTimeAction> inner_;
     bool innerRunning_ = false;
+};
+
+// Runs finite actions in order, then an action that need not end (a RepeatForever, say): an
+// entrance followed by an idle loop as one action, which one stop ends whichever part runs.
+//
+//     hand->runAction(EndlessSequence::create({Delay::create(1)}, RepeatForever::create(tap)));
+//
+// The time the lead-in leaves over in its last frame goes to the last member. It lasts as long as
+// its members together: for ever when the last never ends.
+class EndlessSequence : public Action {
+public:
+    // Null lead-in members are left out; a null last member fails.
+    static EndlessSequence* create(std::initializer_list<FiniteTimeAction*> leadIn, Action* last);
+    static EndlessSequence* create(const std::vector<FiniteTimeAction*>& leadIn, Action* last);
+    bool init(const std::vector<FiniteTimeAction*>& leadIn, Action* last);
+    EndlessSequence* clone() const override;
+
+    void startWithTarget(Node* target) override;
+    bool step(double& dt) override;
+    void stop() override;
+    bool isDone() const override { return lastStarted_ && last_->isDone(); }
+    double getDuration() const override;
+    Action* getLastAction() const { return last_.get(); }
+
+private:
+    RefPtr<Sequence> leadIn_;
+    RefPtr<Action> last_;
+    bool leadInRunning_ = false;
+    bool lastRunning_ = false;
+    bool lastStarted_ = false;  // since the last start
 };
 
 // Runs an action `speed` times as fast (0.5: half as fast; 0 or less: frozen).

@@ -1,5 +1,7 @@
 #include "engine/base/random.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 std::uint64_t cRandState = 1;
@@ -19,10 +21,15 @@ int Random::intInRange(int min, int max) {
     return std::uniform_int_distribution<int>(min, max)(generator());
 }
 
-double Random::realInRange(double min, double max) {
-    if (max <= min) return min;
-    // uniform_real_distribution is half-open; nextafter closes the range.
-    return std::uniform_real_distribution<double>(min, std::nextafter(max, max + 1.0))(generator());
+double Random::realInRange(double a, double b) {
+    const double low = std::min(a, b);
+    const double high = std::max(a, b);
+    if (low == high) return low;
+    // uniform_real_distribution is half-open; the next double above the top closes the range
+    // (at the largest finite double there is none, and the top stays open).
+    const double above = std::nextafter(high, HUGE_VAL);
+    return std::uniform_real_distribution<double>(low,
+                                                  std::isinf(above) ? high : above)(generator());
 }
 
 int cRand() {

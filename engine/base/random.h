@@ -14,8 +14,8 @@ public:
     static void seed(std::uint32_t seed);
     // A uniform int in [min, max]; min when max < min.
     static int intInRange(int min, int max);
-    // A uniform real in [min, max].
-    static double realInRange(double min, double max);
+    // A uniform real between the two bounds, both included, whichever of them is the larger.
+    static double realInRange(double a, double b);
     static std::mt19937& generator();
 };
 

@@ -29,6 +29,13 @@ public:
     // The RGBA bytes of one pixel; x and y are clamped to the picture.
     const std::uint8_t* pixel(int x, int y) const;
 
+    // Whether a picture drawn larger or smaller is smoothed between texels (on by default) or
+    // shows its texels as they are (tiled lines turn it off so that tile seams stay sharp). The
+    // software renderer always samples the nearest texel, so the switch is kept for the pictures
+    // that ask for it and changes nothing drawn.
+    void setSmoothSampling(bool smooth) { smoothSampling_ = smooth; }
+    bool isSmoothSampling() const { return smoothSampling_; }
+
     // The full path the texture was loaded from, "" for one made in memory.
     const std::string& path() const { return path_; }
     void setPath(std::string path) { path_ = std::move(path); }
@@ -38,6 +45,7 @@ private:
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
     std::string path_;
+    bool smoothSampling_ = true;
 };
 
 }  // namespace engine

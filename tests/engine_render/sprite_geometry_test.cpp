@@ -68,6 +68,22 @@ TEST_F(RenderTest, PictureIsUprightAndScaledTexelForTexel) {
     }
 }
 
+// Nearest texels either way: turning smoothing off (as tiled lines do) is kept and draws the same.
+TEST_F(RenderTest, SmoothSamplingSwitchIsKeptAndDrawsTheSameNearestTexels) {
+    Texture* texture = textureFromRows({{kRed, kGreen}, {kBlue, kWhite}});
+    EXPECT_TRUE(texture->isSmoothSampling());
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setPosition(32, 32);
+    sprite->setScale(7.5f);
+    scene_->addChild(sprite);
+    const std::vector<std::uint8_t> smooth = render().rgba;
+    texture->setSmoothSampling(false);
+    EXPECT_FALSE(texture->isSmoothSampling());
+    EXPECT_EQ(render().rgba, smooth);
+    EXPECT_EQ(at(32 - 4, 32 + 4), kRed);
+    EXPECT_EQ(at(32 + 4, 32 - 4), kWhite);
+}
+
 TEST_F(RenderTest, RotationTurnsClockwiseAboutTheAnchor) {
     // A bar 20 wide and 4 high, red on its left half and blue on its right, anchored at its
     // left middle: turned 90 degrees clockwise it hangs down from the anchor, red end on top.
