@@ -9,6 +9,7 @@
 #include "engine/testing/temp_folder.h"
 #include "game/core/manager.h"
 #include "game/core/resource_names.h"
+#include "game/levels/lt_reservoir.h"
 
 namespace hud_test {
 namespace {
@@ -46,7 +47,7 @@ void DisplayTest::TearDown() {
 FunctionLayer* DisplayTest::showDisplay(int level) {
     display = FunctionLayer::create();
     if (!display) return nullptr;
-    display->setNeedGoods(Manager::getLevelDetail(level));
+    display->setNeedGoods(LTReservoir::getInstance()->getLevelDetail(level));
     scene->addChild(display);
     return display;
 }
