@@ -154,7 +154,7 @@ void FunctionLayer::initObject() {
     scheduleUpdate();
 }
 
-bool FunctionLayer::findWidgets(engine::Node* top, engine::Node* bottom) {
+void FunctionLayer::findWidgets(engine::Node* top, engine::Node* bottom) {
     using engine::findByPath;
     const std::string bar = kTopBarName;
     topBarSp = findByPath<engine::Node>(top, {bar});
@@ -186,7 +186,6 @@ bool FunctionLayer::findWidgets(engine::Node* top, engine::Node* bottom) {
         plusIconSprites[i] =
             findByPath<engine::Sprite>(bottom, {bottomBar, name, "skillNumBgSp", "plusIconSprite"});
     }
-    return topBarSp && bottomBarSp;
 }
 
 void FunctionLayer::setNeedGoods(LevelDetail level) {
@@ -200,7 +199,6 @@ void FunctionLayer::setNeedGoods(LevelDetail level) {
 
 void FunctionLayer::initNeedGoods() {
     const int count = static_cast<int>(needGoods.size());
-    const std::string bar = kTopBarName;
     const engine::Node* middlePanel =
         topBarSp ? engine::childNamed(topBarSp, numbered("needPanel_", 2)) : nullptr;
     for (int i = 0; i < count && i < 3; ++i) {

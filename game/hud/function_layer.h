@@ -107,7 +107,7 @@ public:
 
 private:
     void initObject();
-    bool findWidgets(engine::Node* topLayout, engine::Node* bottomLayout);
+    void findWidgets(engine::Node* topLayout, engine::Node* bottomLayout);
     void initNeedGoods();
     void initStar();
     void lightStars();
