@@ -4,9 +4,11 @@
 // level from the catalogue.
 
 #include <string>
+#include <string_view>
 
 #include "engine/testing/engine_test.h"
 #include "engine/testing/test_platform.h"
+#include "engine/widgets/layout_lookup.h"
 #include "game/hud/function_layer.h"
 
 namespace hud_test {
@@ -18,6 +20,15 @@ protected:
 
     // The display of the 1-based level, set up as the board does and added to the scene.
     FunctionLayer* showDisplay(int level);
+    // A node of the running scene by a name path whose first name may lie anywhere under the
+    // scene, e.g. "topBarSp/scoreLabel" or "slotBgSp_3/tipSp".
+    engine::Node* find(std::string_view path) const {
+        return engine.find(path, engine::PathStart::anywhere);
+    }
+    template <class T>
+    T* find(std::string_view path) const {
+        return engine.find<T>(path, engine::PathStart::anywhere);
+    }
     // How many times the sound effect has been played.
     int soundCount(QXSoundEffect effect);
     // Writes the running scene to a PNG in the screenshot folder; returns its path.

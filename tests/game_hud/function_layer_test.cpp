@@ -53,7 +53,7 @@ TEST_F(DisplayTest, EveryLevelKindFindsEveryNodeAndPlacesItsGoalPanels) {
         EXPECT_TRUE(engine::HeadlessEngine::missingAssets().empty())
             << engine::HeadlessEngine::missingAssets().front();
         for (int i = 0; i < 3; ++i) {
-            engine::Node* panel = engine.find("topBarSp/needPanel_" + std::to_string(i + 1));
+            engine::Node* panel = find("topBarSp/needPanel_" + std::to_string(i + 1));
             ASSERT_NE(panel, nullptr);
             const bool used = i < static_cast<int>(c.panelX.size());
             EXPECT_EQ(panel->isVisible(), used) << "panel " << i + 1;
@@ -62,10 +62,10 @@ TEST_F(DisplayTest, EveryLevelKindFindsEveryNodeAndPlacesItsGoalPanels) {
             }
         }
         // Goal icons and counts wait for the goals intro.
-        EXPECT_FALSE(engine.find("topBarSp/needPanel_1/needSp")->isVisible());
-        EXPECT_FALSE(engine.find("topBarSp/needPanel_1/needLabel")->isVisible());
+        EXPECT_FALSE(find("topBarSp/needPanel_1/needSp")->isVisible());
+        EXPECT_FALSE(find("topBarSp/needPanel_1/needLabel")->isVisible());
     }
-    EXPECT_TRUE(engine.find("topBarSp/needScoreLoadingBar")->isVisible() == false);
+    EXPECT_TRUE(find("topBarSp/needScoreLoadingBar")->isVisible() == false);
 }
 
 TEST_F(DisplayTest, GoalIconsShowTheirGoalsPictures) {
@@ -156,7 +156,7 @@ TEST_F(DisplayTest, GoalCountingTable) {
                 display->addGoods(item.type, item.isIceCube, item.isFrozen);
         }
         engine.stepSeconds(0.5);  // earlier ghosts are gone
-        engine::Node* topBar = engine.find("topBarSp");
+        engine::Node* topBar = find("topBarSp");
         ASSERT_EQ(topBar->getChildByTag(FunctionLayer::kGoodsGhostTag), nullptr);
         const int soundsBefore = soundCount(QXSoundEffect::collectGoods);
         const std::vector<NeedGoods> goalsBefore = display->getNeedGoods();
@@ -199,7 +199,7 @@ TEST_F(DisplayTest, MeetingTheLastGoalRunsTheCompleteCallbackOnceWithTheMovesLab
     for (int i = 0; i < 30; ++i) display->addGoods(QXBlockType::purple, false, false);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(stepsLeft, 21);
-    EXPECT_EQ(origin, worldPositionOf(engine.find("topBarSp/stepNumberLabel")));
+    EXPECT_EQ(origin, worldPositionOf(find("topBarSp/stepNumberLabel")));
     display->addGoods(QXBlockType::purple, false, false);
     engine.stepFrames(3);
     EXPECT_EQ(calls, 1);
@@ -238,15 +238,14 @@ TEST_F(DisplayTest, TheScoreGoalCallbackRunsInTheFrameAfterTheScoreIsReached) {
     EXPECT_EQ(stepsLeft, 17);
     engine.stepFrames(5);
     EXPECT_EQ(calls, 1);
-    EXPECT_FLOAT_EQ(engine.find<engine::LoadingBar>("topBarSp/needScoreLoadingBar")->getPercent(),
-                    100);
+    EXPECT_FLOAT_EQ(find<engine::LoadingBar>("topBarSp/needScoreLoadingBar")->getPercent(), 100);
 }
 
 TEST_F(DisplayTest, ItemsFlyToTheFirstGoalThatWantsThemOrNowhere) {
     showDisplay(kThreeGoalLevel);
-    const engine::Vec2 green = worldPositionOf(engine.find("topBarSp/needPanel_1"));
-    const engine::Vec2 ice = worldPositionOf(engine.find("topBarSp/needPanel_2"));
-    const engine::Vec2 frozen = worldPositionOf(engine.find("topBarSp/needPanel_3"));
+    const engine::Vec2 green = worldPositionOf(find("topBarSp/needPanel_1"));
+    const engine::Vec2 ice = worldPositionOf(find("topBarSp/needPanel_2"));
+    const engine::Vec2 frozen = worldPositionOf(find("topBarSp/needPanel_3"));
     EXPECT_EQ(display->isNeedGoods(QXBlockType::green, false, false, false), green);
     EXPECT_EQ(display->isNeedGoods(QXBlockType::none, true, false, false), ice);
     EXPECT_EQ(display->isNeedGoods(QXBlockType::red, false, true, false), frozen);
@@ -254,10 +253,10 @@ TEST_F(DisplayTest, ItemsFlyToTheFirstGoalThatWantsThemOrNowhere) {
         << "a frozen green monster goes to the colour goal first";
     EXPECT_EQ(display->isNeedGoods(QXBlockType::blue, false, false, false), engine::Vec2());
     EXPECT_EQ(display->isNeedGoods(QXBlockType::diamond, false, false, false),
-              worldPositionOf(engine.find("topBarSp/diamondSp")));
-    EXPECT_EQ(display->getDiamondPos(), worldPositionOf(engine.find("topBarSp/diamondSp")));
+              worldPositionOf(find("topBarSp/diamondSp")));
+    EXPECT_EQ(display->getDiamondPos(), worldPositionOf(find("topBarSp/diamondSp")));
     EXPECT_EQ(display->isNeedGoods(QXBlockType::none, false, false, true),
-              worldPositionOf(engine.find("topBarSp/needScoreStarSp")));
+              worldPositionOf(find("topBarSp/needScoreStarSp")));
 
     for (int i = 0; i < 25; ++i) display->addGoods(QXBlockType::green, false, false);
     EXPECT_EQ(display->isNeedGoods(QXBlockType::green, false, false, false), engine::Vec2());
@@ -268,8 +267,8 @@ TEST_F(DisplayTest, ItemsFlyToTheFirstGoalThatWantsThemOrNowhere) {
 
 TEST_F(DisplayTest, AStarLightsOnceAtItsExactScore) {
     showDisplay(kScoreLevel);
-    auto* slot = engine.find<engine::Sprite>("topBarSp/starSlotSp_1");
-    const float barX = engine.find("topBarSp/progressBar")->getPositionX();
+    auto* slot = find<engine::Sprite>("topBarSp/starSlotSp_1");
+    const float barX = find("topBarSp/progressBar")->getPositionX();
     EXPECT_FLOAT_EQ(slot->getPositionX(), static_cast<float>(barX + 4500.0 / 13000.0 * 292.0));
     display->addScore(4499);
     engine.stepSeconds(2);
@@ -283,18 +282,18 @@ TEST_F(DisplayTest, AStarLightsOnceAtItsExactScore) {
     EXPECT_EQ(soundCount(QXSoundEffect::progressStar), 0) << "the sound comes at scale 1.0";
     engine.stepSeconds(0.2);
     EXPECT_EQ(soundCount(QXSoundEffect::progressStar), 1);
-    engine::Node* star = engine.find("topBarSp/starSlotSp_1/star");
+    engine::Node* star = find("topBarSp/starSlotSp_1/star");
     EXPECT_FLOAT_EQ(star->getScaleX(), 1.0f);
     EXPECT_EQ(star->getOpacity(), 255);
 
     display->addScore(10);
     engine.stepSeconds(2);
     EXPECT_EQ(soundCount(QXSoundEffect::progressStar), 1) << "each star lights once";
-    EXPECT_NE(engine.find("topBarSp/starSlotSp_2")->getTag(), FunctionLayer::kLitStarTag);
+    EXPECT_NE(find("topBarSp/starSlotSp_2")->getTag(), FunctionLayer::kLitStarTag);
     display->addScore(9000 - 4510);
     EXPECT_EQ(display->getStarNumber(), 2);
-    EXPECT_EQ(labelText(engine.find("topBarSp/scoreLabel")), "9000");
-    EXPECT_NEAR(engine.find<engine::LoadingBar>("topBarSp/progressBar")->getPercent(),
+    EXPECT_EQ(labelText(find("topBarSp/scoreLabel")), "9000");
+    EXPECT_NEAR(find<engine::LoadingBar>("topBarSp/progressBar")->getPercent(),
                 9000.0 / 13000.0 * 100, 1e-3);
 }
 
@@ -302,8 +301,8 @@ TEST_F(DisplayTest, TheFewMovesWarningComesOnceFromSixToFive) {
     showDisplay(kScoreLevel);
     int warnings = 0;
     display->fewStepsCallback = [&] { ++warnings; };
-    engine::Node* normal = engine.find("topBarSp/stepNumberLabel");
-    engine::Node* warn = engine.find("topBarSp/warnStepNumLabel");
+    engine::Node* normal = find("topBarSp/stepNumberLabel");
+    engine::Node* warn = find("topBarSp/warnStepNumLabel");
     while (display->getStepNumber() > 6) display->reduceStepNumber();
     engine.stepFrames(1);
     EXPECT_EQ(warnings, 0);
@@ -338,7 +337,7 @@ TEST_F(DisplayTest, TheFewMovesWarningNeverComesOnceTheGoalsAreMet) {
     while (display->getStepNumber() > 3) display->reduceStepNumber();
     engine.stepFrames(2);
     EXPECT_EQ(warnings, 0);
-    EXPECT_TRUE(engine.find("topBarSp/warnStepNumLabel")->isVisible());
+    EXPECT_TRUE(find("topBarSp/warnStepNumLabel")->isVisible());
 }
 
 TEST_F(DisplayTest, SkillPurchasesAtTheStockAndDiamondBounds) {
@@ -386,14 +385,14 @@ TEST_F(DisplayTest, SkillPurchasesAtTheStockAndDiamondBounds) {
     Manager::setDiamondNumber(8);
     const engine::Vec2 bomb = display->cancelSkill(QXFunctionSkill::bomb);
     engine.stepFrames(1);
-    EXPECT_TRUE(engine.find("slotBgSp_3/skillNumBgSp/plusIconSprite")->isVisible());
-    EXPECT_TRUE(engine.find("slotBgSp_3/tipSp")->isVisible());
+    EXPECT_TRUE(find("slotBgSp_3/skillNumBgSp/plusIconSprite")->isVisible());
+    EXPECT_TRUE(find("slotBgSp_3/tipSp")->isVisible());
     EXPECT_EQ(display->FunctionSkillRectContains(bomb), QXFunctionSkill::none);
     EXPECT_EQ(display->FunctionSkillRectContains(bomb), QXFunctionSkill::bomb);
     engine.stepFrames(1);
-    EXPECT_FALSE(engine.find("slotBgSp_3/skillNumBgSp/plusIconSprite")->isVisible());
-    EXPECT_FALSE(engine.find("slotBgSp_3/tipSp")->isVisible());
-    EXPECT_EQ(labelText(engine.find("slotBgSp_3/skillNumBgSp/skillNumLabel")), "1");
+    EXPECT_FALSE(find("slotBgSp_3/skillNumBgSp/plusIconSprite")->isVisible());
+    EXPECT_FALSE(find("slotBgSp_3/tipSp")->isVisible());
+    EXPECT_EQ(labelText(find("slotBgSp_3/skillNumBgSp/skillNumLabel")), "1");
     display->ReleaseSkill(QXFunctionSkill::bomb);
     EXPECT_EQ(Manager::getFunctionSkillNumber(QXFunctionSkill::bomb), 0);
 
@@ -423,25 +422,25 @@ TEST_F(DisplayTest, PauseDiamondsAndLevelDisplay) {
     showDisplay(kThreeGoalLevel);
     int pauses = 0;
     display->pauseCallback = [&] { ++pauses; };
-    ASSERT_TRUE(engine.tap("topBarSp/pauseButton"));
+    ASSERT_TRUE(engine.tap("topBarSp/pauseButton", engine::PathStart::anywhere));
     EXPECT_EQ(pauses, 1);
     EXPECT_EQ(soundCount(QXSoundEffect::buttonClick), 1);
 
     Manager::setDiamondNumber(37);
     engine.stepFrames(1);
-    EXPECT_EQ(labelText(engine.find("topBarSp/diamondNumText")), "37");
+    EXPECT_EQ(labelText(find("topBarSp/diamondNumText")), "37");
     display->addDiamond();
     EXPECT_EQ(Manager::getDiamondNumber(), 38);
-    engine::Node* diamond = engine.find("topBarSp/diamondSp");
+    engine::Node* diamond = find("topBarSp/diamondSp");
     EXPECT_TRUE(diamond->isVisible());
     engine.stepSeconds(0.3);
     EXPECT_FALSE(diamond->isVisible());
     EXPECT_FLOAT_EQ(diamond->getScaleX(), 1.0f);
     EXPECT_EQ(diamond->getOpacity(), 255);
 
-    const float levelY = engine.find("topBarSp/levelSp")->getPositionY();
+    const float levelY = find("topBarSp/levelSp")->getPositionY();
     display->adjustLevelNum();
-    EXPECT_FLOAT_EQ(engine.find("topBarSp/levelSp")->getPositionY(), levelY + 23);
+    EXPECT_FLOAT_EQ(find("topBarSp/levelSp")->getPositionY(), levelY + 23);
 }
 
 TEST_F(DisplayTest, ScreenshotOfAThreeGoalLevel) {
@@ -470,8 +469,8 @@ TEST_F(DisplayTest, ScreenshotOfAScoreLevelWithEmptySkillSlots) {
     while (display->getStepNumber() > 4) display->reduceStepNumber();
     engine.stepSeconds(2);
     EXPECT_TRUE(engine::HeadlessEngine::missingAssets().empty());
-    EXPECT_TRUE(engine.find("topBarSp/needScoreStarSp")->isVisible());
-    EXPECT_TRUE(engine.find("topBarSp/needScoreText")->isVisible());
+    EXPECT_TRUE(find("topBarSp/needScoreStarSp")->isVisible());
+    EXPECT_TRUE(find("topBarSp/needScoreText")->isVisible());
     ASSERT_FALSE(screenshot("hud_score_goal.png").empty());
 }
 
