@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/base/log.h"
 #include "engine/base/main_queue.h"
@@ -24,6 +25,20 @@ std::string encodePath(const std::string& path) {
         }
     }
     return encoded;
+}
+
+// True when a segment of the path is "." or "..": the HTTP layer would fold it into its
+// neighbours, so "../../me/feed" would reach the server as "/me/feed".
+bool hasDotSegment(std::string_view path) {
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        std::string_view segment = path.substr(start, end - start);
+        if (segment == "." || segment == "..") return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 HttpForm toForm(const SocialParameters& parameters) {
@@ -176,6 +191,10 @@ void HttpSocialAgent::request(const std::string& path, int method,
     }
     if (!state_->loggedIn) {
         fail(std::move(onReply), "not logged in");
+        return;
+    }
+    if (hasDotSegment(path)) {
+        fail(std::move(onReply), "a path with a \".\" or \"..\" segment is not sent");
         return;
     }
     send(httpMethod, path, parameters,

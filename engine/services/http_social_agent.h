@@ -7,8 +7,9 @@
 //   not sent). No token configured: the login fails.
 // - request sends GET and DELETE parameters in the query, POST parameters as a form body.
 //   Characters of the path outside [A-Za-z0-9-._~/:,] are percent-encoded, so a path taken
-//   from a reply cannot leave the Graph address. While logged out nothing is sent and the
-//   request fails with "not logged in".
+//   from a reply cannot leave the Graph address; a path with a "." or ".." segment is refused
+//   (nothing is sent, the request fails). While logged out nothing is sent and the request
+//   fails with "not logged in".
 // - share posts to me/feed: link, picture (from "imageUrl"), name (from "contentTitle") and
 //   description; other parameters pass as they are.
 // - The token travels in an "Authorization: Bearer" header, never in an address, and is

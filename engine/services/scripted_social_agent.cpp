@@ -49,18 +49,53 @@ int ScriptedSocialAgent::requestCount(const std::string& path) const {
                       [&](const Request& r) { return normalisedPath(r.path) == wanted; }));
 }
 
-void ScriptedSocialAgent::answer(SocialCallback callback, int code, std::string text) {
-    MainQueue::instance().post([alive = std::weak_ptr<bool>(alive_), callback = std::move(callback),
-                                code, text = std::move(text)] {
-        auto living = alive.lock();
-        if (living && *living && callback) callback(code, text);
-    });
+void ScriptedSocialAgent::answer(const std::string& what, SocialCallback callback, int code,
+                                 std::string text) {
+    auto post = [alive = std::weak_ptr<bool>(alive_), callback = std::move(callback), code,
+                 text = std::move(text)] {
+        MainQueue::instance().post([alive, callback, code, text] {
+            auto living = alive.lock();
+            if (living && *living && callback) callback(code, text);
+        });
+    };
+    if (holding_) {
+        held_.push_back(Held{what, std::move(post)});
+    } else {
+        post();
+    }
+}
+
+std::vector<std::string> ScriptedSocialAgent::heldReplies() const {
+    std::vector<std::string> held;
+    for (const Held& entry : held_) held.push_back(entry.what);
+    return held;
+}
+
+bool ScriptedSocialAgent::releaseHeld(std::size_t index) {
+    if (index >= held_.size()) return false;
+    Held entry = std::move(held_[index]);
+    held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(index));
+    entry.post();
+    return true;
+}
+
+bool ScriptedSocialAgent::releaseHeldRequest(const std::string& path) {
+    std::string wanted = normalisedPath(path);
+    for (std::size_t i = 0; i < held_.size(); ++i) {
+        if (held_[i].what == wanted) return releaseHeld(i);
+    }
+    return false;
+}
+
+void ScriptedSocialAgent::releaseAllHeld() {
+    while (releaseHeld(0)) {
+    }
 }
 
 void ScriptedSocialAgent::login(const std::string& permissions, SocialCallback onResult) {
     logins_.push_back(permissions);
     if (scriptedLogins_.empty()) {
-        answer(std::move(onResult), 1, "no scripted login");
+        answer("login", std::move(onResult), 1, "no scripted login");
         return;
     }
     Login login = scriptedLogins_.front();
@@ -71,7 +106,7 @@ void ScriptedSocialAgent::login(const std::string& permissions, SocialCallback o
         if (code == kSocialSuccess) setLoggedIn(true, login.userId);
         if (onResult) onResult(code, text);
     };
-    answer(std::move(onAnswer), login.code, login.message);
+    answer("login", std::move(onAnswer), login.code, login.message);
 }
 
 void ScriptedSocialAgent::logout() {
@@ -87,15 +122,15 @@ void ScriptedSocialAgent::request(const std::string& path, int method,
     if (queued != queuedReplies_.end() && !queued->second.empty()) {
         Reply reply = queued->second.front();
         queued->second.pop_front();
-        answer(std::move(onReply), reply.code, reply.text);
+        answer(key, std::move(onReply), reply.code, reply.text);
         return;
     }
     auto scripted = replies_.find(key);
     if (scripted != replies_.end()) {
-        answer(std::move(onReply), scripted->second.code, scripted->second.text);
+        answer(key, std::move(onReply), scripted->second.code, scripted->second.text);
         return;
     }
-    answer(std::move(onReply), 1, errorJson("no scripted reply for " + key));
+    answer(key, std::move(onReply), 1, errorJson("no scripted reply for " + key));
 }
 
 void ScriptedSocialAgent::share(const SocialParameters& parameters, SocialCallback onResult) {
@@ -105,7 +140,7 @@ void ScriptedSocialAgent::share(const SocialParameters& parameters, SocialCallba
         reply = scriptedShares_.front();
         scriptedShares_.pop_front();
     }
-    answer(std::move(onResult), reply.code, reply.text);
+    answer("share", std::move(onResult), reply.code, reply.text);
 }
 
 }  // namespace engine

@@ -5,8 +5,16 @@
 // Unscripted logins fail (code 1); unscripted requests fail with an error JSON; shares succeed
 // unless scripted otherwise. A login succeeds, and the agent counts as logged in, when its
 // reply is delivered, not when it is asked for.
+//
+// Held replies let answers arrive late and out of order: while holding, every answer is kept
+// back instead of posted, and the test releases each one when it likes:
+//
+//     agent.holdReplies();
+//     manager.refresh();                          // sends "me/friends"
+//     agent.releaseHeldRequest("me/friends");     // posted now; drain the queue to deliver it
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +49,18 @@ public:
     void queueReply(const std::string& path, int code, const std::string& text);
     void scriptShare(int code, const std::string& message);
 
+    // From now on (or no longer) answers are held back until released. Turning holding off
+    // leaves what is held in place.
+    void holdReplies(bool hold = true) { holding_ = hold; }
+    // What is held, in the order it was asked for: "login", "share", or the request's path
+    // without a leading "/".
+    std::vector<std::string> heldReplies() const;
+    // Posts the held answer at `index` of heldReplies(); false when there is none.
+    bool releaseHeld(std::size_t index);
+    // Posts the oldest held answer to a request to `path` (leading "/" ignored).
+    bool releaseHeldRequest(const std::string& path);
+    void releaseAllHeld();
+
     const std::vector<std::string>& loginPermissions() const { return logins_; }
     int logoutCount() const { return logouts_; }
     const std::vector<Request>& requests() const { return requests_; }
@@ -61,7 +81,11 @@ private:
         std::string message;
         std::string userId;
     };
-    void answer(SocialCallback callback, int code, std::string text);
+    struct Held {
+        std::string what;
+        std::function<void()> post;
+    };
+    void answer(const std::string& what, SocialCallback callback, int code, std::string text);
 
     std::shared_ptr<bool> alive_;
     bool loggedIn_ = false;
@@ -74,6 +98,8 @@ private:
     int logouts_ = 0;
     std::vector<Request> requests_;
     std::vector<SocialParameters> shares_;
+    bool holding_ = false;
+    std::vector<Held> held_;
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -9,6 +9,7 @@
 #include "engine/base/main_queue.h"
 #include "engine/services/http_social_agent.h"
 #include "engine/services/scripted_social_agent.h"
+#include "engine/testing/graph/loopback_graph_server.h"
 #include "main_queue_pump.h"
 
 namespace engine {
@@ -110,6 +111,44 @@ TEST_F(ScriptedSocialAgentTest, ShareAndDestroyedAgentAnswersNothing) {
     EXPECT_EQ(late.calls(), 0);
 }
 
+TEST_F(ScriptedSocialAgentTest, HeldRepliesArriveWhenReleasedInAnyOrder) {
+    agent.setReply("me/friends", kSocialSuccess, "friends");
+    agent.setReply("7/app:submit", kSocialSuccess, "scores of 7");
+    agent.scriptLogin(kSocialSuccess, "ok", "42");
+    std::vector<std::string> arrived;
+    auto record = [&](const std::string& name) {
+        return [&arrived, name](int, const std::string& text) {
+            arrived.push_back(name + ": " + text);
+        };
+    };
+    agent.holdReplies();
+    agent.login("p", record("login"));
+    agent.request("/me/friends", kSocialGet, {}, record("friends"));
+    agent.request("7/app:submit", kSocialGet, {}, record("scores"));
+    agent.share({}, record("share"));
+    MainQueue::instance().drain();
+    EXPECT_TRUE(arrived.empty());
+    EXPECT_FALSE(agent.isLoggedIn());
+    EXPECT_EQ(agent.heldReplies(),
+              (std::vector<std::string>{"login", "me/friends", "7/app:submit", "share"}));
+
+    EXPECT_TRUE(agent.releaseHeldRequest("7/app:submit"));
+    EXPECT_TRUE(agent.releaseHeld(2));  // the share, now third
+    MainQueue::instance().drain();
+    EXPECT_EQ(arrived, (std::vector<std::string>{"scores: scores of 7", "share: shared"}));
+    EXPECT_FALSE(agent.releaseHeldRequest("7/app:submit"));
+    EXPECT_FALSE(agent.releaseHeld(5));
+
+    agent.holdReplies(false);
+    agent.releaseAllHeld();
+    MainQueue::instance().drain();
+    EXPECT_EQ(arrived.size(), 4u);
+    EXPECT_EQ(arrived[2], "login: ok");
+    EXPECT_EQ(arrived[3], "friends: friends");
+    EXPECT_TRUE(agent.isLoggedIn());
+    EXPECT_TRUE(agent.heldReplies().empty());
+}
+
 TEST(SocialAgentCurrent, DefaultIsLoggedOutAndFails) {
     MainQueue::instance().clear();
     AnswerSlot slot;
@@ -121,80 +160,7 @@ TEST(SocialAgentCurrent, DefaultIsLoggedOutAndFails) {
 
 constexpr const char* kToken = "s3cr3t-T0ken";
 
-// A stand-in for the Graph API on loopback.
-class FakeGraph {
-public:
-    FakeGraph() {
-        auto authorised = [](const httplib::Request& request) {
-            return request.get_header_value("Authorization") == std::string("Bearer ") + kToken;
-        };
-        server_.Get("/me", [=](const httplib::Request& request, httplib::Response& response) {
-            if (!authorised(request)) {
-                response.status = 401;
-                response.set_content(R"({"error":{"message":"bad token"}})", "application/json");
-                return;
-            }
-            response.set_content(R"({"id":"1001","name":"Me"})", "application/json");
-        });
-        // A reply nested far deeper than any real one, as a broken or hostile server may send.
-        server_.Get("/deep/me", [=](const httplib::Request&, httplib::Response& response) {
-            response.set_content(std::string(1'000'000, '[') + "{\"id\":\"1\"}",
-                                 "application/json");
-        });
-        server_.Get("/me/friends", [=](const httplib::Request&, httplib::Response& response) {
-            response.set_content(R"({"data":[{"id":"7","name":"Ann"}]})", "application/json");
-        });
-        server_.Post(R"(/me/([a-z]+):submit)", [=](const httplib::Request& request,
-                                                   httplib::Response& response) {
-            response.set_content("{\"id\":\"" + request.get_param_value("property") + "\"}",
-                                 "application/json");
-        });
-        server_.Post("/me/feed", [=](const httplib::Request& request, httplib::Response& response) {
-            response.set_content("{\"id\":\"" + request.get_param_value("name") + "|" +
-                                     request.get_param_value("picture") + "\"}",
-                                 "application/json");
-        });
-        server_.Delete(R"(/(\d+))", [=](const httplib::Request&, httplib::Response& response) {
-            response.set_content(R"({"success":true})", "application/json");
-        });
-        // Every request is recorded, also those no route answers.
-        server_.set_pre_routing_handler(
-            [this](const httplib::Request& request, httplib::Response&) {
-                record(request);
-                return httplib::Server::HandlerResponse::Unhandled;
-            });
-        server_.set_keep_alive_max_count(1);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::yield();
-    }
-    ~FakeGraph() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
-    // Every request target as the server saw it (path and query).
-    std::vector<std::string> targets() {
-        std::lock_guard lock(mutex_);
-        return targets_;
-    }
-
-private:
-    void record(const httplib::Request& request) {
-        std::lock_guard lock(mutex_);
-        std::string target = request.method + " " + request.path;
-        if (!request.params.empty() && request.method != "POST") {
-            target += "?";
-            for (const auto& [key, value] : request.params) target += key + "=" + value + ";";
-        }
-        targets_.push_back(target);
-    }
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::vector<std::string> targets_;
-};
+using Graph = LoopbackGraphServer;
 
 class HttpSocialAgentTest : public ::testing::Test {
 protected:
@@ -221,41 +187,53 @@ protected:
         ASSERT_EQ(await(slot).code, kSocialSuccess);
     }
 
-    FakeGraph graph;
+    Graph graph{kToken};
+    std::string base = graph.start();
     HttpClient client;
 };
 
 TEST_F(HttpSocialAgentTest, LoginChecksTheTokenAndTakesTheUserId) {
-    HttpSocialAgent agent(client, graph.base() + "/", kToken);
+    HttpSocialAgent agent(client, base + "/", kToken);
     AnswerSlot slot;
     agent.login("public_profile,user_friends", slot.callback());
     EXPECT_EQ(await(slot).code, kSocialSuccess);
     EXPECT_TRUE(agent.isLoggedIn());
     EXPECT_EQ(agent.currentUserId(), "1001");
+    ASSERT_EQ(graph.requests().size(), 1u);
+    const Graph::Seen seen = graph.requests()[0];
+    EXPECT_EQ(seen.line(), "GET /me");
+    EXPECT_EQ(seen.params.at("fields"), "id,name");
     // The token went in a header, never in the address.
-    for (const auto& target : graph.targets()) EXPECT_EQ(target.find(kToken), std::string::npos);
+    EXPECT_TRUE(seen.authorised);
+    for (const auto& [key, value] : seen.params) EXPECT_EQ(value.find(kToken), std::string::npos);
 
-    HttpSocialAgent wrongToken(client, graph.base(), "wrong");
+    HttpSocialAgent wrongToken(client, base, "wrong");
     AnswerSlot rejected;
     wrongToken.login("public_profile", rejected.callback());
     Answer answer = await(rejected);
     EXPECT_EQ(answer.code, 401);
-    EXPECT_EQ(answer.text, R"({"error":{"message":"bad token"}})");
+    EXPECT_EQ(answer.text.rfind(R"({"error":{"message":"Invalid OAuth access token.")", 0), 0u)
+        << answer.text;
     EXPECT_FALSE(wrongToken.isLoggedIn());
 
-    HttpSocialAgent noToken(client, graph.base(), "");
+    HttpSocialAgent noToken(client, base, "");
     AnswerSlot refused;
     noToken.login("public_profile", refused.callback());
     EXPECT_NE(await(refused).code, kSocialSuccess);
-    EXPECT_TRUE(graph.targets().size() == 2u);  // nothing sent without a token
+    EXPECT_EQ(graph.requests().size(), 2u);  // nothing sent without a token
 }
 
-TEST_F(HttpSocialAgentTest, ADeeplyNestedLoginReplyFailsWithoutACrash) {
-    HttpSocialAgent agent(client, graph.base() + "/deep", kToken);
-    AnswerSlot slot;
-    agent.login("public_profile", slot.callback());
-    EXPECT_NE(await(slot).code, kSocialSuccess);
-    EXPECT_FALSE(agent.isLoggedIn());
+TEST_F(HttpSocialAgentTest, ALoginReplyWithoutAUsableIdFailsWithoutACrash) {
+    for (Graph::Variant variant : {Graph::Variant::deepNesting, Graph::Variant::withoutId,
+                                   Graph::Variant::wrongKind, Graph::Variant::unauthorised}) {
+        SCOPED_TRACE(static_cast<int>(variant));
+        graph.setVariant(Graph::Route::me, variant);
+        HttpSocialAgent agent(client, base, kToken);
+        AnswerSlot slot;
+        agent.login("public_profile", slot.callback());
+        EXPECT_NE(await(slot).code, kSocialSuccess);
+        EXPECT_FALSE(agent.isLoggedIn());
+    }
 }
 
 struct RequestCase {
@@ -265,11 +243,12 @@ struct RequestCase {
     SocialParameters parameters;
     int code;
     std::string text;
-    std::string target;  // as the server saw it
+    std::string line;  // as the server saw it
 };
 
 TEST_F(HttpSocialAgentTest, RequestsReachTheGraphWithTheirParameters) {
-    HttpSocialAgent agent(client, graph.base(), kToken);
+    graph.setFriends({{"7", "Ann"}});
+    HttpSocialAgent agent(client, base, kToken);
     logIn(agent);
     const RequestCase cases[] = {
         {"get",
@@ -277,22 +256,22 @@ TEST_F(HttpSocialAgentTest, RequestsReachTheGraphWithTheirParameters) {
          kSocialGet,
          {},
          kSocialSuccess,
-         R"({"data":[{"id":"7","name":"Ann"}]})",
+         R"({"data":[{"id":"7","name":"Ann"}],"summary":{"total_count":1}})",
          "GET /me/friends"},
         {"post",
          "me/app:submit",
          kSocialPost,
          {{"property", "1200,0,3400"}, {"game_score", "urn:x"}},
          kSocialSuccess,
-         R"({"id":"1200,0,3400"})",
+         R"({"id":"act1"})",
          "POST /me/app:submit"},
         {"delete",
-         "12345",
+         "act1",
          kSocialDelete,
          {{"reason", "a b"}},
          kSocialSuccess,
          R"({"success":true})",
-         "DELETE /12345?reason=a b;"},
+         "DELETE /act1"},
         {"not-found", "me/unknown", kSocialGet, {}, 404, "", "GET /me/unknown"},
         // A path from a reply cannot add a query or leave the address.
         {"escaped", "me/friends?x=1#frag", kSocialGet, {}, 404, "", "GET /me/friends?x=1#frag"},
@@ -308,25 +287,49 @@ TEST_F(HttpSocialAgentTest, RequestsReachTheGraphWithTheirParameters) {
         } else {
             EXPECT_EQ(answer.text.rfind("{\"error\"", 0), 0u) << answer.text;
         }
-        EXPECT_EQ(graph.targets().back(), c.target);
+        Graph::Seen seen = graph.requests().back();
+        EXPECT_EQ(seen.line(), c.line);
+        for (const auto& [key, value] : c.parameters) EXPECT_EQ(seen.params[key], value) << key;
     }
+    EXPECT_EQ(graph.actionOf("1001"), "");  // the created action was deleted again
     AnswerSlot badMethod;
     agent.request("me", 7, {}, badMethod.callback());
     EXPECT_NE(await(badMethod).code, kSocialSuccess);
 }
 
+TEST_F(HttpSocialAgentTest, PathsWithDotSegmentsAreNotSent) {
+    HttpSocialAgent agent(client, base, kToken);
+    logIn(agent);
+    const std::size_t sent = graph.requests().size();
+    for (const char* path : {"../../me/feed", "./me", "me/..", "/me/./friends", "..", "a/../b"}) {
+        SCOPED_TRACE(path);
+        AnswerSlot slot;
+        agent.request(path, kSocialPost, {{"message", "x"}}, slot.callback());
+        Answer answer = await(slot);
+        EXPECT_NE(answer.code, kSocialSuccess);
+        EXPECT_EQ(answer.text.rfind("{\"error\"", 0), 0u) << answer.text;
+    }
+    EXPECT_EQ(graph.requests().size(), sent);
+    EXPECT_TRUE(graph.feedPosts().empty());
+    // Dots inside a segment are not dot segments.
+    AnswerSlot dotted;
+    agent.request("a.b/...", kSocialGet, {}, dotted.callback());
+    EXPECT_EQ(await(dotted).code, 404);
+    EXPECT_EQ(graph.requests().back().line(), "GET /a.b/...");
+}
+
 TEST_F(HttpSocialAgentTest, LoggedOutRequestsAreNotSent) {
-    HttpSocialAgent agent(client, graph.base(), kToken);
+    HttpSocialAgent agent(client, base, kToken);
     AnswerSlot slot;
     agent.request("me/friends", kSocialGet, {}, slot.callback());
     Answer answer = await(slot);
     EXPECT_NE(answer.code, kSocialSuccess);
     EXPECT_NE(answer.text.find("not logged in"), std::string::npos);
-    EXPECT_TRUE(graph.targets().empty());
+    EXPECT_TRUE(graph.requests().empty());
 }
 
 TEST_F(HttpSocialAgentTest, ShareMapsItsParameters) {
-    HttpSocialAgent agent(client, graph.base(), kToken);
+    HttpSocialAgent agent(client, base, kToken);
     logIn(agent);
     AnswerSlot slot;
     agent.share({{"link", "https://w.test/g"},
@@ -336,11 +339,35 @@ TEST_F(HttpSocialAgentTest, ShareMapsItsParameters) {
                 slot.callback());
     Answer answer = await(slot);
     EXPECT_EQ(answer.code, kSocialSuccess);
-    EXPECT_EQ(answer.text, R"({"id":"Title|http://p.test/i.png"})");
+    EXPECT_EQ(answer.text, R"({"id":"1001_1"})");
+    ASSERT_EQ(graph.feedPosts().size(), 1u);
+    EXPECT_EQ(graph.feedPosts()[0],
+              (std::map<std::string, std::string>{{"link", "https://w.test/g"},
+                                                  {"picture", "http://p.test/i.png"},
+                                                  {"name", "Title"},
+                                                  {"description", "D"}}));
+}
+
+TEST_F(HttpSocialAgentTest, HeldRepliesArriveWhenReleased) {
+    graph.setFriends({{"7", "Ann"}});
+    HttpSocialAgent agent(client, base, kToken);
+    logIn(agent);
+    Graph::Gate friendsGate = graph.hold("GET /me/friends");
+    AnswerSlot friends, me;
+    agent.request("me/friends", kSocialGet, {}, friends.callback());
+    ASSERT_TRUE(graph.waitUntilHeld(friendsGate));
+    EXPECT_TRUE(graph.isHeld(friendsGate));
+    // A later request overtakes the held one.
+    agent.request("me", kSocialGet, {}, me.callback());
+    EXPECT_EQ(await(me).code, kSocialSuccess);
+    EXPECT_FALSE(friends.answer().has_value());
+    graph.release(friendsGate);
+    EXPECT_EQ(await(friends).code, kSocialSuccess);
+    EXPECT_FALSE(graph.isHeld(friendsGate));
 }
 
 TEST_F(HttpSocialAgentTest, FailuresAreLoggedWithoutTheToken) {
-    HttpSocialAgent agent(client, graph.base(), kToken);
+    HttpSocialAgent agent(client, base, kToken);
     logIn(agent);
     AnswerSlot slot;
     agent.request(std::string("me/") + kToken, kSocialGet, {{"access_token", kToken}},
