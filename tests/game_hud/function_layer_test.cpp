@@ -15,6 +15,7 @@
 #include "engine/widgets/text_atlas.h"
 #include "game/core/manager.h"
 #include "game/core/resource_names.h"
+#include "game/levels/cell_geometry.h"
 #include "tests/game_hud/display_fixture.h"
 
 namespace hud_test {
@@ -459,6 +460,39 @@ TEST_F(DisplayTest, ScreenshotOfAThreeGoalLevel) {
     EXPECT_TRUE(engine::HeadlessEngine::missingAssets().empty());
     const std::string path = screenshot("hud_three_goals.png");
     ASSERT_FALSE(path.empty());
+}
+
+// Level 30's board has 10 rows and reaches map row 1: its top row must stay in view under the
+// top bar, with the level badge tucked up, and its bottom row clear of the skill bar.
+TEST_F(DisplayTest, ScreenshotOfATallBoardUnderTheDisplay) {
+    constexpr int kTallLevel = 30;
+    constexpr int kTallBoardStartRow = 1;
+    constexpr int kBoardStartCol = 1;
+    constexpr float kCellTop = cellHalfPitch;
+    const engine::Size window{720, 1280};
+    for (int row : {0, 1, 8, 9}) {
+        for (int col = 0; col < 7; ++col) {
+            engine::Sprite* piece =
+                engine::createSpriteFromFrameName(blockImageNames[(row + col) % 6]);
+            ASSERT_NE(piece, nullptr);
+            piece->setScale(boardPictureScale);
+            piece->setPosition(cellCentre({row, col}, kTallBoardStartRow, kBoardStartCol, window));
+            scene->addChild(piece);
+        }
+    }
+    showDisplay(kTallLevel);
+    display->adjustLevelNum();
+    for (int i = 0; i < 3; ++i) display->showNeedGoods(i);
+    engine.stepSeconds(1);
+    EXPECT_TRUE(engine::HeadlessEngine::missingAssets().empty());
+
+    const float topRowEdge =
+        cellCentre({0, 0}, kTallBoardStartRow, kBoardStartCol, window).y + kCellTop;
+    const engine::Node* topBar = find("topBarSp");
+    const engine::Rect bar = topBar->getBoundingBox();
+    const float barBottom = topBar->getParent()->convertToWorldSpace({bar.minX(), bar.minY()}).y;
+    EXPECT_GE(barBottom + 6, topRowEdge) << "the bar covers at most a sliver of the top row";
+    ASSERT_FALSE(screenshot("hud_tall_board.png").empty());
 }
 
 TEST_F(DisplayTest, ScreenshotOfAScoreLevelWithEmptySkillSlots) {
