@@ -17,6 +17,7 @@
 #include "game/core/resource_names.h"
 #include "game/levels/cell_geometry.h"
 #include "tests/game_hud/display_fixture.h"
+#include "tests/game_hud/items.h"
 
 namespace hud_test {
 namespace {
@@ -97,14 +98,6 @@ TEST_F(DisplayTest, GoalIconsShowTheirGoalsPictures) {
 
 // One table of arrivals on level 40, each on a fresh display brought to its starting counts.
 TEST_F(DisplayTest, GoalCountingTable) {
-    struct Item {
-        QXBlockType type;
-        bool isIceCube;
-        bool isFrozen;
-    };
-    const Item green{QXBlockType::green, false, false};
-    const Item ice{QXBlockType::none, true, false};
-    const Item frozen{QXBlockType::red, false, true};
     struct Case {
         const char* name;
         int goal;    // the goal the item may count for; -1 for none
@@ -118,33 +111,15 @@ TEST_F(DisplayTest, GoalCountingTable) {
         int diamondsGained;
     };
     const Case cases[] = {
-        {"a diamond monster",
-         -1,
-         0,
-         {QXBlockType::diamond, false, false},
-         0,
-         "",
-         false,
-         0,
-         false,
-         1},
-        {"an open goal", 0, 0, green, 1, "24", false, 0, true, 0},
-        {"a goal just finished", 2, 3, frozen, 4, "", true, 1, true, 0},
-        {"a piece no goal wants",
-         -1,
-         0,
-         {QXBlockType::blue, false, false},
-         0,
-         "",
-         false,
-         0,
-         false,
-         0},
-        {"an ice cube", 1, 0, ice, 1, "9", false, 0, true, 0},
-        {"a frozen monster", 2, 0, frozen, 1, "3", false, 0, true, 0},
-        {"an arrival for a goal already met", 2, 4, frozen, 4, "", true, 0, false, 0},
+        {"a diamond monster", -1, 0, kDiamond, 0, "", false, 0, false, 1},
+        {"an open goal", 0, 0, kGreen, 1, "24", false, 0, true, 0},
+        {"a goal just finished", 2, 3, kFrozenRed, 4, "", true, 1, true, 0},
+        {"a piece no goal wants", -1, 0, kBlue, 0, "", false, 0, false, 0},
+        {"an ice cube", 1, 0, kIceCube, 1, "9", false, 0, true, 0},
+        {"a frozen monster", 2, 0, kFrozenRed, 1, "3", false, 0, true, 0},
+        {"an arrival for a goal already met", 2, 4, kFrozenRed, 4, "", true, 0, false, 0},
     };
-    const Item goalItems[] = {green, ice, frozen};
+    const Item goalItems[] = {kGreen, kIceCube, kFrozenRed};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         scene->removeAllChildren();

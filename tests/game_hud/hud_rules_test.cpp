@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "game/hud/hud_rules.h"
+#include "tests/game_hud/items.h"
 
+namespace hud_test {
 namespace {
 
 using hud_rules::Arrival;
@@ -37,18 +39,6 @@ NeedGoods scoreGoal(int need) {
     goal.isScore = true;
     return goal;
 }
-
-struct Item {
-    QXBlockType type;
-    bool isIceCube;
-    bool isFrozen;
-};
-constexpr Item kRed{QXBlockType::red, false, false};
-constexpr Item kBlue{QXBlockType::blue, false, false};
-constexpr Item kDiamond{QXBlockType::diamond, false, false};
-constexpr Item kIceCube{QXBlockType::none, true, false};
-constexpr Item kFrozenRed{QXBlockType::red, false, true};
-constexpr Item kFrozenBlue{QXBlockType::blue, false, true};
 
 struct ArrivalCase {
     const char* name;
@@ -279,3 +269,4 @@ TEST(Counters, AddingSaturatesInsteadOfWrapping) {
 }
 
 }  // namespace
+}  // namespace hud_test
