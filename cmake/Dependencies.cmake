@@ -1,6 +1,9 @@
 # Every dependency is a Debian package; nothing is downloaded.
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
+# Picture decoding: pictures also come from the network, so the decoders are the long-fuzzed ones.
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
 find_package(EXPAT REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)

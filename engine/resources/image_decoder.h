@@ -1,6 +1,8 @@
 #pragma once
 // Decoding PNG and JPEG pictures into straight RGBA pixels. The kind is taken from the bytes,
 // never from the file name, so a ".jpg" that holds a PNG (or the other way round) still loads.
+// Pictures come from the network too (profile pictures), so the decoders are libpng and
+// libjpeg-turbo, and every fault of the bytes is an error, never a crash.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +20,12 @@ struct DecodedImage {
 
 // Pictures larger than this on a side are refused, so a hostile header cannot ask for gigabytes.
 constexpr int kMaxImageSide = 8192;
+
+// The reasons a picture is refused, as `error` gives them. A picture whose data is damaged in
+// any other way gives "corrupt: " and the decoder's own description.
+inline constexpr const char* kPictureTooLarge = "too large";
+inline constexpr const char* kPictureTruncated = "truncated";
+inline constexpr const char* kNotAPicture = "not a PNG or JPEG picture";
 
 // The decoded picture, or nothing with the reason in `error`. Safe on any thread.
 std::optional<DecodedImage> decodeImage(const std::uint8_t* data, std::size_t size,

@@ -1,0 +1,148 @@
+// JPEG through libjpeg-turbo, straight to RGBA (grey and colour alike); CMYK and YCCK files are
+// turned into RGB by multiplying each colour by the black channel, as Adobe writes them.
+// libjpeg reports faults through error_exit, which long-jumps back into readJpeg, so nothing
+// with a destructor is created there after setjmp. Data that ends early is an error: libjpeg
+// would otherwise pad it with an end marker and show grey rows.
+#include <cstdio>
+// clang-format off: jpeglib.h needs FILE and size_t declared before it.
+#include <jerror.h>
+#include <jpeglib.h>
+// clang-format on
+
+#include <csetjmp>
+#include <cstring>
+#include <new>
+
+#include "engine/resources/picture_formats.h"
+
+namespace engine {
+namespace {
+
+// The decoder's working memory is capped: a progressive picture at the size limit needs about
+// 400 MB of coefficients, far more than any picture the game shows.
+constexpr long kMaxDecoderMemory = 512L * 1024 * 1024;
+
+// libjpeg's error manager first, so that the pointer libjpeg holds converts back to this.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    bool truncated = false;
+    bool tooLarge = false;
+    char message[JMSG_LENGTH_MAX] = "";
+};
+
+JpegErrors& errorsOf(j_common_ptr info) {
+    return *reinterpret_cast<JpegErrors*>(info->err);
+}
+
+[[noreturn]] void failJpeg(j_common_ptr info) {
+    JpegErrors& errors = errorsOf(info);
+    info->err->format_message(info, errors.message);
+    std::longjmp(errors.jump, 1);
+}
+
+// Warnings (level -1) about damaged data are passed over as other decoders do, except the end of
+// the data, which would otherwise decode as grey.
+void noteJpegMessage(j_common_ptr info, int level) {
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) {
+        JpegErrors& errors = errorsOf(info);
+        errors.truncated = true;
+        std::longjmp(errors.jump, 1);
+    }
+}
+
+[[noreturn]] void stopJpeg(JpegErrors& errors, const char* why) {
+    std::snprintf(errors.message, sizeof errors.message, "%s", why);
+    std::longjmp(errors.jump, 1);
+}
+
+// One decompressor, destroyed however the read ends.
+struct JpegReader {
+    jpeg_decompress_struct info{};
+    bool created = false;
+    ~JpegReader() {
+        if (created) jpeg_destroy_decompress(&info);
+    }
+};
+
+// x * y / 255, rounded.
+std::uint8_t scaleBy(std::uint32_t x, std::uint32_t y) {
+    std::uint32_t t = x * y + 128;
+    return static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
+}
+
+void cmykToRgba(std::uint8_t* row, std::size_t width) {
+    for (std::size_t i = 0; i < width; ++i) {
+        std::uint8_t* p = row + i * 4;
+        std::uint8_t black = p[3];
+        p[0] = scaleBy(p[0], black);
+        p[1] = scaleBy(p[1], black);
+        p[2] = scaleBy(p[2], black);
+        p[3] = 255;
+    }
+}
+
+bool readJpeg(const std::uint8_t* data, std::size_t size, JpegErrors& errors, DecodedImage& image) {
+    JpegReader reader;
+    jpeg_decompress_struct& info = reader.info;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = failJpeg;
+    errors.manager.emit_message = noteJpegMessage;
+    if (setjmp(errors.jump)) return false;
+
+    jpeg_create_decompress(&info);
+    reader.created = true;
+    info.mem->max_memory_to_use = kMaxDecoderMemory;
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    if (info.image_width > static_cast<JDIMENSION>(kMaxImageSide) ||
+        info.image_height > static_cast<JDIMENSION>(kMaxImageSide)) {
+        errors.tooLarge = true;
+        return false;
+    }
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    if (info.output_components != 4) stopJpeg(errors, "unsupported colour space");
+
+    const std::size_t width = info.output_width;
+    image.width = static_cast<int>(info.output_width);
+    image.height = static_cast<int>(info.output_height);
+    image.rgba.assign(width * info.output_height * 4, 0);
+    while (info.output_scanline < info.output_height) {
+        std::uint8_t* row = &image.rgba[std::size_t{info.output_scanline} * width * 4];
+        JSAMPROW rows[1] = {row};
+        if (jpeg_read_scanlines(&info, rows, 1) != 1) stopJpeg(errors, "no more rows");
+        if (cmyk) cmykToRgba(row, width);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool hasJpegSignature(const std::uint8_t* data, std::size_t size) {
+    return size >= 2 && data[0] == 0xFF && data[1] == 0xD8;
+}
+
+bool decodeJpeg(const std::uint8_t* data, std::size_t size, DecodedImage& image,
+                std::string& error) {
+    JpegErrors errors;
+    bool read = false;
+    try {
+        read = readJpeg(data, size, errors, image);
+    } catch (const std::bad_alloc&) {
+        std::snprintf(errors.message, sizeof errors.message, "out of memory");
+    }
+    if (read) return true;
+    image = DecodedImage{};
+    if (errors.tooLarge) {
+        error = kPictureTooLarge;
+    } else if (errors.truncated) {
+        error = kPictureTruncated;
+    } else {
+        error = std::string("corrupt: ") + (errors.message[0] ? errors.message : "out of memory");
+    }
+    return false;
+}
+
+}  // namespace engine
