@@ -26,6 +26,14 @@ AffineTransform flipTransform(std::uint32_t raw, float w, float h) {
     return toDown * flips * toDown;
 }
 
+// How many tiles of `tile` pixels fit along `picture` pixels between the set's margins.
+int tilesAlong(int picture, int tile, const TmxTileset& tileset) {
+    std::int64_t usable =
+        std::int64_t{picture} - 2 * std::int64_t{tileset.margin} + tileset.spacing;
+    std::int64_t step = std::int64_t{tile} + tileset.spacing;
+    return usable > 0 && step > 0 ? static_cast<int>(usable / step) : 0;
+}
+
 }  // namespace
 
 bool TileLayer::init(std::shared_ptr<const TmxMap> map, std::size_t layerIndex,
@@ -77,17 +85,20 @@ void TileLayer::draw(Canvas& canvas, const AffineTransform& world, std::uint8_t 
             const Texture& texture = *textures_[index];
             int tw = tileset->tileWidth > 0 ? tileset->tileWidth : map_->tileWidth;
             int th = tileset->tileHeight > 0 ? tileset->tileHeight : map_->tileHeight;
-            int usable = texture.width() - 2 * tileset->margin + tileset->spacing;
-            int columns = tw + tileset->spacing > 0 ? usable / (tw + tileset->spacing) : 0;
-            if (columns <= 0) continue;
+            // The set's tiles are the whole cells its picture holds; any other id draws nothing.
+            int columns = tilesAlong(texture.width(), tw, *tileset);
+            int rows = tilesAlong(texture.height(), th, *tileset);
             std::uint32_t local = gid - tileset->firstGid;
+            if (columns <= 0 || rows <= 0 ||
+                std::uint64_t{local} >= std::uint64_t(columns) * std::uint64_t(rows)) {
+                continue;
+            }
             float sx = static_cast<float>(
                 tileset->margin + static_cast<int>(local % static_cast<std::uint32_t>(columns)) *
                                       (tw + tileset->spacing));
             float sy = static_cast<float>(
                 tileset->margin + static_cast<int>(local / static_cast<std::uint32_t>(columns)) *
                                       (th + tileset->spacing));
-            if (sy + static_cast<float>(th) > static_cast<float>(texture.height())) continue;
             // Row 0 is the top row; a taller tile grows up from its cell's bottom edge.
             AffineTransform cell{1,
                                  0,

@@ -15,13 +15,15 @@ namespace engine {
 const TmxTileset* TmxMap::tilesetOf(std::uint32_t gid) const {
     gid = tileIdOf(gid);
     if (gid == 0) return nullptr;
-    const TmxTileset* found = nullptr;
-    for (const auto& tileset : tilesets) {
-        if (tileset.firstGid <= gid && (!found || tileset.firstGid > found->firstGid)) {
-            found = &tileset;
-        }
-    }
-    return found;
+    auto after = std::upper_bound(
+        tilesets.begin(), tilesets.end(), gid,
+        [](std::uint32_t id, const TmxTileset& tileset) { return id < tileset.firstGid; });
+    if (after == tilesets.begin()) return nullptr;
+    auto first = std::lower_bound(tilesets.begin(), after, std::prev(after)->firstGid,
+                                  [](const TmxTileset& tileset, std::uint32_t firstGid) {
+                                      return tileset.firstGid < firstGid;
+                                  });
+    return &*first;
 }
 
 const ValueMap* TmxMap::propertiesOfTile(std::uint32_t gid) const {
@@ -142,8 +144,10 @@ public:
                 !size(attributes, "tileheight", map_.tileHeight)) {
                 return fail("bad map size");
             }
+            if (!fitsInPixels(map_.width, map_.height)) return fail("map too large in pixels");
             contexts_.push_back(Context::Map);
         } else if (element == "tileset" && top == Context::Map) {
+            if (map_.tilesets.size() >= kMaxTmxTilesets) return fail("too many tile sets");
             TmxTileset tileset;
             long long firstGid = 1;
             if (!readInt(attribute(attributes, "firstgid"), 1, tileIdOf(0xFFFFFFFFu), firstGid)) {
@@ -179,6 +183,9 @@ public:
             }
             if (static_cast<std::int64_t>(layer.width) * layer.height > kMaxTmxLayerCells) {
                 return fail("layer too large");
+            }
+            if (!fitsInPixels(layer.width, layer.height)) {
+                return fail("layer " + layer.name + " too large in pixels");
             }
             if (const char* visible = attribute(attributes, "visible")) {
                 layer.visible = std::strcmp(visible, "0") != 0;
@@ -270,6 +277,13 @@ public:
     }
 
 private:
+    // Whether a size in tiles of the map's tiles is a size in pixels that an int holds.
+    bool fitsInPixels(int columns, int rows) const {
+        constexpr std::int64_t kLargest = std::numeric_limits<int>::max();
+        return std::int64_t{columns} * map_.tileWidth <= kLargest &&
+               std::int64_t{rows} * map_.tileHeight <= kLargest;
+    }
+
     static std::size_t cellCount(const TmxLayer& layer) {
         return static_cast<std::size_t>(layer.width) * static_cast<std::size_t>(layer.height);
     }
@@ -395,7 +409,11 @@ std::optional<TmxMap> parseTmx(std::string_view xml, std::string* error) {
     if (builder.failed()) return fail(builder.error());
     if (!parsed) return fail(xmlError);
     if (!builder.sawMap()) return fail("no map element");
-    return std::move(builder.map());
+    TmxMap& map = builder.map();
+    std::stable_sort(
+        map.tilesets.begin(), map.tilesets.end(),
+        [](const TmxTileset& a, const TmxTileset& b) { return a.firstGid < b.firstGid; });
+    return std::move(map);
 }
 
 }  // namespace engine

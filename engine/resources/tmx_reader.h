@@ -26,8 +26,10 @@ constexpr std::uint32_t tileIdOf(std::uint32_t raw) {
     return raw & ~kTileFlipMask;
 }
 
-// Maps with more cells than this in one layer are refused.
+// Maps with more cells than this in one layer, or more tile sets than this, are refused; so are
+// maps and layers whose size in pixels does not fit an int.
 constexpr std::int64_t kMaxTmxLayerCells = 1 << 22;
+constexpr std::size_t kMaxTmxTilesets = 256;
 
 struct TmxTileset {
     std::uint32_t firstGid = 1;
@@ -60,12 +62,15 @@ struct TmxMap {
     int tileWidth = 0;  // in pixels
     int tileHeight = 0;
     ValueMap properties;
+    // Sorted by first id (in file order where two share one), so a tile's set is found by a
+    // binary search.
     std::vector<TmxTileset> tilesets;
     std::vector<TmxLayer> layers;
 
     // The properties of a global tile id (flip flags ignored); nullptr when it has none.
     const ValueMap* propertiesOfTile(std::uint32_t gid) const;
-    // The tile set a global tile id belongs to; nullptr for 0 or an id before every set.
+    // The tile set a global tile id belongs to: the one with the largest first id not above it
+    // (the first in the file of those sharing it); nullptr for 0 or an id before every set.
     const TmxTileset* tilesetOf(std::uint32_t gid) const;
 };
 

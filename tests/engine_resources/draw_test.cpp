@@ -73,6 +73,22 @@ TEST_F(DrawTest, TilesComeFromTheirCellsOfTheSetAndHonourFlips) {
     EXPECT_EQ(canvas.quads[2].to, Vec2(10, 0));
 }
 
+TEST_F(DrawTest, TileIdsPastTheirSetDrawNothing) {
+    folder.write("tiles.png", testing::solidPng(20, 20, 1, 1, 1));  // 2 x 2 tiles of 10
+    // 5 is one past the set's last tile; the largest id would overflow row x tile height.
+    TileMap* map = TileMap::createWithXml(
+        "<map width=\"3\" height=\"1\" tilewidth=\"10\" tileheight=\"10\">"
+        "<tileset firstgid=\"1\" tilewidth=\"10\" tileheight=\"10\"><image source=\"tiles.png\"/>"
+        "</tileset><layer name=\"a\" width=\"3\" height=\"1\"><data encoding=\"csv\">4,5," +
+            std::to_string(tileIdOf(0xFFFFFFFFu)) + "</data></layer></map>",
+        folder.path());
+    ASSERT_NE(map, nullptr);
+    RecordingCanvas canvas;
+    map->visit(canvas, AffineTransform::identity(), 255, Color3B::white());
+    ASSERT_EQ(canvas.quads.size(), 1u);
+    EXPECT_EQ(canvas.quads[0].source, Rect(10, 10, 10, 10));
+}
+
 TEST_F(DrawTest, AtlasCellsAndButtonPicturesFollowTheirState) {
     folder.write("digits.png", testing::solidPng(30, 20, 1, 1, 1));  // 3 x 2 cells of 10 x 10
     TextAtlas* atlas = TextAtlas::create("5/0", "digits.png", 10, 10, '0');

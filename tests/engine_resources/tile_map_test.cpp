@@ -168,6 +168,11 @@ TEST_F(TileMapTest, LoadsFromTheSearchPathsWithThePictureBesideIt) {
 
 TEST_F(TileMapTest, MalformedMapsGiveNullAndOneLine) {
     auto bytes = littleEndian(kCells);
+    std::string tooManyTilesets = "<map width=\"1\" height=\"1\" tilewidth=\"1\" tileheight=\"1\">";
+    for (std::size_t i = 0; i <= kMaxTmxTilesets; ++i) {
+        tooManyTilesets += "<tileset firstgid=\"" + std::to_string(i + 1) + "\"/>";
+    }
+    tooManyTilesets += "</map>";
     const std::string cases[] = {
         "",
         "<map",
@@ -193,12 +198,43 @@ TEST_F(TileMapTest, MalformedMapsGiveNullAndOneLine) {
         mapWith("<layer name=\"a\" width=\"3\" height=\"2\"><data "
                 "encoding=\"base64\">!!!!</data></layer>"),
         mapWith("<layer name=\"a\" width=\"100000\" height=\"100000\"><data/></layer>"),
+        // 65,536 tiles of 65,536 pixels: the width in pixels does not fit an int.
+        "<map width=\"65536\" height=\"1\" tilewidth=\"65536\" tileheight=\"1\"/>",
+        "<map width=\"1\" height=\"1\" tilewidth=\"65536\" tileheight=\"65536\">"
+        "<layer name=\"a\" width=\"1\" height=\"65536\"><data/></layer></map>",
+        tooManyTilesets,
     };
     for (const auto& xml : cases) {
         Log::clear();
         EXPECT_EQ(TileMap::createWithXml(xml), nullptr) << xml;
         EXPECT_EQ(Log::count("bad tile map"), 1) << xml;
     }
+}
+
+TEST_F(TileMapTest, EachIdBelongsToTheSetWithTheLargestFirstIdNotAboveIt) {
+    // Sets written out of order; two share a first id, and the first of them holds its tiles.
+    auto set = [](int firstGid, const char* value) {
+        return "<tileset firstgid=\"" + std::to_string(firstGid) +
+               "\"><tile id=\"0\"><properties><property name=\"set\" value=\"" + value +
+               "\"/></properties></tile><tile id=\"1\"><properties><property name=\"set\" "
+               "value=\"" +
+               value + "-second\"/></properties></tile></tileset>";
+    };
+    TileMap* map = TileMap::createWithXml(
+        "<map width=\"1\" height=\"1\" tilewidth=\"1\" tileheight=\"1\">" + set(20, "c") +
+        set(1, "a") + set(10, "b") + set(10, "shadowed") + "</map>");
+    ASSERT_NE(map, nullptr);
+    const struct {
+        std::uint32_t id;
+        const char* set;
+    } cases[] = {{1, "a"},         {2, "a-second"}, {10, "b"},
+                 {11, "b-second"}, {20, "c"},       {21, "c-second"}};
+    for (const auto& c : cases) {
+        const ValueMap* properties = map->propertiesOfTile(c.id);
+        ASSERT_NE(properties, nullptr) << c.id;
+        EXPECT_EQ(properties->at("set").asString(), c.set) << c.id;
+    }
+    for (std::uint32_t id : {0u, 3u, 12u, 22u}) EXPECT_EQ(map->propertiesOfTile(id), nullptr) << id;
 }
 
 TEST_F(TileMapTest, LayerOpacityIsClampedAndAnUnreadableOneIsIgnored) {
