@@ -233,18 +233,23 @@ void drawTexture(const Target& target, const Texture& texture, const Rect& sourc
                  const AffineTransform& unitToPixels, Color4B tint) {
     if (tint.a == 0 && !target.stencil) return;
     if (texture.width() <= 0 || texture.height() <= 0) return;
-    if (source.size.width <= 0 || source.size.height <= 0) return;
+    if (!(source.size.width > 0) || !(source.size.height > 0)) return;
+    if (!std::isfinite(source.minX()) || !std::isfinite(source.maxX()) ||
+        !std::isfinite(source.minY()) || !std::isfinite(source.maxY())) {
+        return;
+    }
     QuadSpans spans(target, unitToPixels);
 
     Sampler sampler;
     sampler.texels = texture.pixels().data();
     sampler.stride = texture.width();
-    auto lastTexel = [](float edge, int size) {
-        return std::clamp<Fixed>(static_cast<Fixed>(std::ceil(edge)) - 1, 0, size - 1);
+    // Clamped while still floating point: a rectangle far outside the texture must not overflow
+    // the cast.
+    auto texelIndex = [](double texel, int size) {
+        return static_cast<Fixed>(std::clamp(texel, 0.0, static_cast<double>(size - 1)));
     };
-    auto firstTexel = [](float edge, int size) {
-        return std::clamp<Fixed>(static_cast<Fixed>(std::floor(edge)), 0, size - 1);
-    };
+    auto lastTexel = [&](float edge, int size) { return texelIndex(std::ceil(edge) - 1.0, size); };
+    auto firstTexel = [&](float edge, int size) { return texelIndex(std::floor(edge), size); };
     sampler.minX = firstTexel(source.minX(), texture.width());
     sampler.maxX = std::max(sampler.minX, lastTexel(source.maxX(), texture.width()));
     sampler.minY = firstTexel(source.minY(), texture.height());

@@ -1,7 +1,11 @@
 #include "engine/resources/sprite_frame_cache.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/log.h"
 #include "engine/resources/file_system.h"
+#include "engine/resources/image_decoder.h"
 #include "engine/resources/sprite_sheet.h"
 #include "engine/resources/texture_cache.h"
 
@@ -22,7 +26,45 @@ std::string withPngExtension(const std::string& plistName) {
     return plistName.substr(0, dot) + ".png";
 }
 
+bool finiteWithin(float value, float low, float high) {
+    return std::isfinite(value) && value >= low && value <= high;
+}
+
+// Whether a frame can be drawn from the texture: its stored rectangle inside the picture, its
+// offset and original size no larger than the largest picture, so that no later sum or cast of
+// them overflows.
+bool frameFits(const Rect& stored, const SpriteSheetFrame& frame, const Texture& texture) {
+    const auto width = static_cast<float>(texture.width());
+    const auto height = static_cast<float>(texture.height());
+    const auto largest =
+        static_cast<float>(std::max({kMaxImageSide, texture.width(), texture.height()}));
+    return finiteWithin(stored.origin.x, 0, width) &&
+           finiteWithin(stored.size.width, 0, width - stored.origin.x) &&
+           finiteWithin(stored.origin.y, 0, height) &&
+           finiteWithin(stored.size.height, 0, height - stored.origin.y) &&
+           finiteWithin(frame.offset.x, -largest, largest) &&
+           finiteWithin(frame.offset.y, -largest, largest) &&
+           finiteWithin(frame.sourceSize.width, 0, largest) &&
+           finiteWithin(frame.sourceSize.height, 0, largest);
+}
+
 }  // namespace
+
+void SpriteFrameCache::addFrames(const SpriteSheet& sheet, Texture* texture,
+                                 const std::string& sheetName) {
+    for (const auto& frame : sheet.frames) {
+        Rect stored = frame.rect;
+        if (frame.rotated) stored.size = {frame.rect.size.height, frame.rect.size.width};
+        if (!frameFits(stored, frame, *texture)) {
+            logMissingAsset("frame", sheetName + " " + frame.name);
+            continue;
+        }
+        if (SpriteFrame* made = SpriteFrame::create(texture, stored, frame.rotated, frame.offset,
+                                                    frame.sourceSize)) {
+            frames_[frame.name] = made;
+        }
+    }
+}
 
 SpriteFrameCache& SpriteFrameCache::instance() {
     static SpriteFrameCache cache;
@@ -55,13 +97,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, Tex
         texture = textures.addImage(files.exists(besideSheet) ? besideSheet : pictureName);
         if (!texture) return false;  // the texture cache has logged why
     }
-    for (const auto& frame : sheet->frames) {
-        Rect stored = frame.rect;
-        if (frame.rotated) stored.size = {frame.rect.size.height, frame.rect.size.width};
-        SpriteFrame* made =
-            SpriteFrame::create(texture, stored, frame.rotated, frame.offset, frame.sourceSize);
-        if (made) frames_[frame.name] = made;
-    }
+    addFrames(*sheet, texture, plistName);
     loadedSheets_.insert(plistName);
     return true;
 }
@@ -78,14 +114,7 @@ bool SpriteFrameCache::addSpriteFramesWithText(std::string_view xml, Texture* te
         log("bad sprite sheet %s: no picture", sourceName.c_str());
         return false;
     }
-    for (const auto& frame : sheet->frames) {
-        Rect stored = frame.rect;
-        if (frame.rotated) stored.size = {frame.rect.size.height, frame.rect.size.width};
-        if (SpriteFrame* made = SpriteFrame::create(texture, stored, frame.rotated, frame.offset,
-                                                    frame.sourceSize)) {
-            frames_[frame.name] = made;
-        }
-    }
+    addFrames(*sheet, texture, sourceName);
     return true;
 }
 

@@ -16,12 +16,16 @@
 
 namespace engine {
 
+struct SpriteSheet;
+
 class SpriteFrameCache {
 public:
     static SpriteFrameCache& instance();
 
     // Registers every frame of the sheet; false (and one log line) when the property list or
-    // its picture is missing or malformed. Frames of a name already known are replaced.
+    // its picture is missing or malformed. Frames of a name already known are replaced. A frame
+    // whose rectangle leaves the picture, or whose offset or original size is larger than any
+    // picture, is left out with "missing asset: frame <sheet> <name>".
     bool addSpriteFramesWithFile(const std::string& plistName);
     // The same with the picture given.
     bool addSpriteFramesWithFile(const std::string& plistName, Texture* texture);
@@ -44,6 +48,7 @@ public:
 
 private:
     SpriteFrameCache() = default;
+    void addFrames(const SpriteSheet& sheet, Texture* texture, const std::string& sheetName);
     std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
     std::unordered_set<std::string> loadedSheets_;
 };

@@ -251,6 +251,10 @@ TEST_F(RenderTest, DegenerateTransformsAndRectanglesDrawSafely) {
     add([](Sprite* s) { s->setTextureRect(Rect(100, 100, 4, 4)); });  // outside the picture
     add([](Sprite* s) { s->setTextureRect(Rect(2, 2, 0, 5)); });
     add([](Sprite* s) { s->setTextureRect(Rect(-3.5f, 6.25f, 20, 20)); });
+    // Rectangles whose edges overflow an integer.
+    add([](Sprite* s) { s->setTextureRect(Rect(0, 0, 1e19f, 1e19f)); });
+    add([](Sprite* s) { s->setTextureRect(Rect(-1e19f, -1e19f, 4, 4)); });
+    add([](Sprite* s) { s->setTextureRect(Rect(3e38f, 0, 3e38f, 4)); });
     render();
     // Only the huge sprite and the stretched rectangles may have drawn, and only in red.
     EXPECT_EQ(countOf(kRed) + countOf(kBlack), kSide * kSide);

@@ -115,6 +115,36 @@ TEST_F(SpriteFrameCacheTest, MissingOrBrokenSheetsRegisterNothing) {
     EXPECT_EQ(frames.size(), 0u);
 }
 
+TEST_F(SpriteFrameCacheTest, FramesOutsideThePictureAreLeftOutWithOneLineEach) {
+    auto frame = [](const char* name, const char* rect, const char* offset, const char* source,
+                    bool rotated = false) {
+        return std::string("<key>") + name + "</key><dict><key>frame</key><string>" + rect +
+               "</string><key>offset</key><string>" + offset + "</string><key>rotated</key>" +
+               (rotated ? "<true/>" : "<false/>") + "<key>sourceSize</key><string>" + source +
+               "</string></dict>";
+    };
+    // The picture is 32 x 32.
+    const std::string sheet = "<plist version=\"1.0\"><dict><key>frames</key><dict>" +
+                              frame("whole.png", "{{0,0},{32,32}}", "{0,0}", "{32,32}") +
+                              frame("huge.png", "{{0,0},{1e19,1e19}}", "{0,0}", "{1,1}") +
+                              frame("past.png", "{{20,0},{13,4}}", "{0,0}", "{13,4}") +
+                              frame("below.png", "{{0,30},{4,4}}", "{0,0}", "{4,4}") +
+                              frame("turned.png", "{{0,0},{40,4}}", "{0,0}", "{40,4}", true) +
+                              frame("farOffset.png", "{{0,0},{4,4}}", "{1e19,0}", "{4,4}") +
+                              frame("hugeSource.png", "{{0,0},{4,4}}", "{0,0}", "{4,1e19}") +
+                              "</dict></dict></plist>";
+    Texture* picture = Texture::createSolid(32, 32, 1, 2, 3, 255);
+    auto& frames = SpriteFrameCache::instance();
+    ASSERT_TRUE(frames.addSpriteFramesWithText(sheet, picture, "odd.plist"));
+    EXPECT_NE(frames.findSpriteFrame("whole.png"), nullptr);
+    for (const char* name :
+         {"huge.png", "past.png", "below.png", "turned.png", "farOffset.png", "hugeSource.png"}) {
+        EXPECT_EQ(frames.findSpriteFrame(name), nullptr) << name;
+        EXPECT_EQ(Log::count(std::string("missing asset: frame odd.plist ") + name), 1) << name;
+    }
+    EXPECT_EQ(frames.size(), 1u);
+}
+
 TEST_F(SpriteFrameCacheTest, SpritesFromFiles) {
     folder.write("res/space.png", testing::solidPng(6, 5, 0, 0, 0));
     FileSystem::instance().addSearchPath("res");
