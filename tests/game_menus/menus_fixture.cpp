@@ -1,0 +1,69 @@
+#include "menus_fixture.h"
+
+#include <filesystem>
+
+#include "engine/render/renderer.h"
+#include "engine/resources/sprite_frame_cache.h"
+#include "engine/scene/label.h"
+#include "game/core/loading_scene.h"
+#include "game/core/manager.h"
+#include "game/core/message_dialog_layer.h"
+#include "game/core/resource_names.h"
+
+namespace menus_test {
+
+void MenusTest::SetUp() {
+    platform.useFiles(ASSET_PACK_DIR, {"particle", "fonts", "tilemap", "plist", "res", "animate",
+                                       "csb", "texture", "music"});
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    frames.addSpriteFramesWithFile(LoadingScene::kLoadingSheet);
+    for (const char* base : LoadingScene::materialNames)
+        frames.addSpriteFramesWithFile(std::string(base) + "plist");
+    Manager::resetRunState();
+    scene = engine.runScene(engine::Scene::create());
+}
+
+void MenusTest::TearDown() {
+    EXPECT_TRUE(engine.missingAssets().empty())
+        << "first missing: " << engine.missingAssets().front();
+    Manager::resetRunState();
+}
+
+void MenusTest::storeState(int hearts, int diamonds, double heartWait, double freeDiamondWait) {
+    Manager::setHeartNumber(hearts);
+    Manager::setDiamondNumber(diamonds);
+    Manager::setLastHeartNeedTime(heartWait);
+    Manager::setLastFreeDiamondNeedTime(freeDiamondWait);
+    Manager::setLastTime(Manager::GetCurrentTime());
+}
+
+void MenusTest::passSeconds(double seconds) {
+    clock.advanceSeconds(seconds);
+    engine.stepFrames(1);
+}
+
+std::vector<std::string> MenusTest::toastTexts() const {
+    std::vector<std::string> texts;
+    for (engine::Node* child : engine.runningScene()->getChildren()) {
+        auto* toast = dynamic_cast<MessageDialogLayer*>(child);
+        if (!toast) continue;
+        auto* background = toast->getChildByName(MessageDialogLayer::kBackgroundName);
+        auto* text = background
+                         ? background->getChildByName<engine::Label>(MessageDialogLayer::kTextName)
+                         : nullptr;
+        texts.push_back(text ? text->getString() : "");
+    }
+    return texts;
+}
+
+int MenusTest::timesPlayed(QXSoundEffect effect) {
+    return platform.audio().effectCount(soundEffectFileNames[static_cast<int>(effect)]);
+}
+
+void MenusTest::screenshot(const std::string& name) {
+    std::filesystem::create_directories(SCREENSHOT_DIR);
+    EXPECT_TRUE(
+        engine::renderToPng(*engine.runningScene(), std::string(SCREENSHOT_DIR) + "/" + name));
+}
+
+}  // namespace menus_test

@@ -1,0 +1,57 @@
+#pragma once
+// A headless engine with the game's platform on test doubles (the harness's TestPlatform), the
+// asset pack behind the nine search paths and every sprite sheet registered, as after the
+// loading scene (its own sheet too); a plain scene runs, for a screen or dialog to be added to. The
+// wall clock moves only by hand, so the waits change only when a test says so.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/scene.h"
+#include "engine/testing/engine_test.h"
+#include "engine/testing/test_platform.h"
+#include "game/core/qx_types.h"
+
+namespace menus_test {
+
+class MenusTest : public engine::EngineTest {
+protected:
+    void SetUp() override;
+    // Fails the test when anything the screens looked up was missing from the pack.
+    void TearDown() override;
+
+    // Stores the counts and the waits, as if the timers had last been applied just now.
+    void storeState(int hearts, int diamonds, double heartWait, double freeDiamondWait = 0);
+    // Moves the wall clock on and steps one frame, in which the screens apply the time.
+    void passSeconds(double seconds);
+
+    // A node of the running scene by a path whose first name lies anywhere in it.
+    template <class T = engine::Node>
+    T* find(std::string_view path) const {
+        return engine.find<T>(path, engine::PathStart::anywhere);
+    }
+    bool tap(std::string_view path) { return engine.tap(path, engine::PathStart::anywhere); }
+    // How many children of the scene are a T (an open dialog of that kind, say).
+    template <class T>
+    int childrenOfKind() const {
+        int count = 0;
+        for (engine::Node* child : scene->getChildren())
+            count += dynamic_cast<T*>(child) != nullptr;
+        return count;
+    }
+
+    // The texts of the toasts on the running scene, oldest first.
+    std::vector<std::string> toastTexts() const;
+    // How often the effect was played.
+    int timesPlayed(QXSoundEffect effect);
+    // Renders the running scene into SCREENSHOT_DIR/<name> and fails the test when it cannot.
+    void screenshot(const std::string& name);
+
+    engine::TestPlatform platform;
+    engine::ManualWallClock& clock = platform.clock();
+    engine::RecordingHost& host = platform.host();
+    engine::Scene* scene = nullptr;
+};
+
+}  // namespace menus_test
