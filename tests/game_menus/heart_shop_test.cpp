@@ -1,6 +1,7 @@
 // The heart shop: the purchase rule's cases, the count with its add and reduce buttons, and the
 // purchase made through the dialog on the stored counters.
 
+#include <ostream>
 #include <string>
 
 #include "engine/widgets/button.h"
@@ -9,6 +10,11 @@
 #include "game/menus/buy_heart_dialog_layer.h"
 #include "game/menus/heart_purchase.h"
 #include "menus_fixture.h"
+
+// Failures print the outcome, not its bytes.
+void PrintTo(const HeartPurchase& p, std::ostream* out) {
+    *out << heartPurchaseMessage(p.result) << " hearts " << p.hearts << " diamonds " << p.diamonds;
+}
 
 namespace menus_test {
 namespace {
@@ -21,6 +27,8 @@ struct PurchaseCase {
     int diamonds;
     int heartCount;
     HeartPurchase expected;
+
+    friend void PrintTo(const PurchaseCase& c, std::ostream* out) { *out << c.name; }
 };
 
 // The checks run in order: full hearts, then the cap, then the price.

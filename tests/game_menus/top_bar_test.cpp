@@ -2,6 +2,7 @@
 // "MAX" mark, the heart regained while the bar is shown, the two shops it opens, and the icon
 // positions it hands out.
 
+#include <ostream>
 #include <string>
 
 #include "engine/scene/scene_runner.h"
@@ -15,6 +16,11 @@
 #include "game/menus/level_select_game_layer.h"
 #include "menus_fixture.h"
 
+// Failures print the two labels, not their bytes.
+void PrintTo(const CountdownText& text, std::ostream* out) {
+    *out << '"' << text.minutes << "\" \"" << text.seconds << '"';
+}
+
 namespace menus_test {
 namespace {
 
@@ -23,6 +29,8 @@ struct CountdownCase {
     double seconds;
     CountdownText heartBar;  // one-digit minutes
     CountdownText shop;      // two-digit minutes
+
+    friend void PrintTo(const CountdownCase& c, std::ostream* out) { *out << c.name; }
 };
 
 const CountdownCase kCountdownCases[] = {
