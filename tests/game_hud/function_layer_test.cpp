@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/file_system.h"
 #include "engine/resources/sprite_frame_cache.h"
 #include "engine/resources/sprite_loader.h"
 #include "engine/scene/sprite.h"
@@ -94,6 +95,24 @@ TEST_F(DisplayTest, GoalIconsShowTheirGoalsPictures) {
     engine.stepSeconds(0.4);
     EXPECT_FLOAT_EQ(ice.needSp->getScaleX(), 0.67f) << "the pulse returns to the icon's scale";
     EXPECT_EQ(ice.needSp->getOpacity(), 255);
+}
+
+TEST_F(DisplayTest, WithoutItsLayoutsTheDisplaySaysSoAndStillAnswers) {
+    engine::FileSystem::instance().setSearchPaths({"res", "texture", "plist", "music"});
+    engine::HeadlessEngine::clearLog();
+    ASSERT_NE(showDisplay(kThreeGoalLevel), nullptr);
+    EXPECT_TRUE(engine::HeadlessEngine::logContains("missing asset: layout topGameLayer.csb"));
+    EXPECT_TRUE(engine::HeadlessEngine::logContains("missing asset: layout bottomGameLayer.csb"));
+    display->showNeedGoods(0);
+    display->addScore(20000);
+    for (int i = 0; i < 25; ++i) display->addGoods(kGreen.type, false, false);
+    display->addGoods(kDiamond.type, false, false);
+    EXPECT_EQ(display->isNeedGoods(kIceCube.type, true, false, false), engine::Vec2());
+    EXPECT_EQ(display->FunctionSkillRectContains({360, 40}), QXFunctionSkill::none);
+    display->adjustLevelNum();
+    engine.stepSeconds(2);
+    EXPECT_EQ(display->getStarNumber(), 3);
+    EXPECT_EQ(display->getRetainTasks()[0].number, 0);
 }
 
 // One table of arrivals on level 40, each on a fresh display brought to its starting counts.
