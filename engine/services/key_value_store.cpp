@@ -17,17 +17,51 @@ bool exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// Runs one of SQLite's check pragmas; true when its single answer is "ok".
-bool runCheck(sqlite3* db, const char* pragma) {
+// The error of the statement that just failed on db.
+int lastError(sqlite3* db) {
+    int code = sqlite3_errcode(db);
+    return code == SQLITE_OK ? SQLITE_ERROR : code;
+}
+
+// Runs one of SQLite's check pragmas: SQLITE_OK when its single answer is "ok", SQLITE_CORRUPT
+// when it answers anything else, or the error that stopped it from running.
+int runCheck(sqlite3* db, const char* pragma) {
     sqlite3_stmt* check = nullptr;
-    bool ok = false;
-    if (sqlite3_prepare_v2(db, pragma, -1, &check, nullptr) == SQLITE_OK &&
-        sqlite3_step(check) == SQLITE_ROW) {
-        const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        ok = answer && std::string_view(answer) == "ok";
+    int status = sqlite3_prepare_v2(db, pragma, -1, &check, nullptr);
+    if (status == SQLITE_OK) {
+        int step = sqlite3_step(check);
+        if (step == SQLITE_ROW) {
+            const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            status = answer && std::string_view(answer) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+        } else {
+            status = lastError(db);
+        }
     }
     sqlite3_finalize(check);
-    return ok;
+    return status;
+}
+
+// Only these say that the file itself is damaged; anything else (a full disk, a read-only folder,
+// a lock, no memory) leaves a file that may be perfectly good.
+bool isDamaged(int status) {
+    int primary = status & 0xFF;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A file: URI for SQLite, with the characters that would end or escape the path percent-encoded.
+std::string immutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 Variant columnValue(sqlite3_stmt* statement, int column) {
@@ -76,20 +110,35 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& directory,
     std::error_code error;
     if (!directory.empty()) std::filesystem::create_directories(directory, error);
 
-    int status = store->openDatabase(path);
+    int status = store->openDatabase(path, Access::readWrite);
     if (status == SQLITE_OK) return store;
     store->closeDatabase();
-    // A database another process holds is not damaged; only a file that cannot be read goes.
-    bool unreadable = status != SQLITE_BUSY && status != SQLITE_LOCKED && status != SQLITE_NOMEM;
-    if (unreadable && std::filesystem::exists(path, error)) {
+    const bool exists = std::filesystem::exists(path, error);
+    if (exists && isDamaged(status)) {
         store->moveAside(path);
-        status = store->openDatabase(path);
+        status = store->openDatabase(path, Access::readWrite);
         if (status == SQLITE_OK) return store;
+        store->closeDatabase();
+    } else if (exists) {
+        // The file may well be sound: read it, and keep this run's changes in memory. Reading a
+        // WAL database needs its shared-memory file; where that cannot be made (a read-only
+        // folder) the file is read as it stands, which after a clean close is all of it.
+        int readStatus = store->openDatabase(path, Access::readOnly);
+        if (readStatus != SQLITE_OK && !isDamaged(readStatus)) {
+            store->closeDatabase();
+            readStatus = store->openDatabase(path, Access::asItStands);
+        }
+        if (readStatus == SQLITE_OK) {
+            log("key-value store: cannot open %s for writing (%s); its values are read, changes "
+                "are kept in memory only",
+                path.c_str(), sqlite3_errstr(status));
+            return store;
+        }
         store->closeDatabase();
     }
     log("key-value store: cannot open %s (%s); values are kept in memory only", path.c_str(),
         sqlite3_errstr(status));
-    store->openDatabase(":memory:");
+    store->openDatabase(":memory:", Access::readWrite);
     store->path_.clear();
     return store;
 }
@@ -103,7 +152,7 @@ KeyValueStore& KeyValueStore::current() {
     if (currentStore) return *currentStore;
     static std::unique_ptr<KeyValueStore> memoryOnly = [] {
         std::unique_ptr<KeyValueStore> store(new KeyValueStore());
-        store->openDatabase(":memory:");
+        store->openDatabase(":memory:", Access::readWrite);
         store->path_.clear();
         return store;
     }();
@@ -114,26 +163,35 @@ void KeyValueStore::setCurrent(KeyValueStore* store) {
     currentStore = store;
 }
 
-int KeyValueStore::openDatabase(const std::string& path) {
-    path_ = path;
-    values_.clear();
+int KeyValueStore::connect(const std::string& path, Access access) {
+    if (access != Access::readWrite) {
+        const std::string name = access == Access::asItStands ? immutableUri(path) : path;
+        int opened =
+            sqlite3_open_v2(name.c_str(), &db_,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        return opened == SQLITE_OK ? runCheck(db_, "PRAGMA quick_check") : opened;
+    }
     int opened =
         sqlite3_open_v2(path.c_str(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (opened != SQLITE_OK) return opened;
-    auto failure = [this] {
-        int code = sqlite3_errcode(db_);
-        return code == SQLITE_OK ? SQLITE_CORRUPT : code;
-    };
     sqlite3_busy_timeout(db_, 2000);
-    // quick_check reads every page, so a damaged file is found now rather than at a later write.
     if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=NORMAL") ||
         !exec(
             db_,
             "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")) {
-        return failure();
+        return lastError(db_);
     }
-    if (!runCheck(db_, "PRAGMA quick_check")) return failure();
+    // quick_check reads every page, so a damaged file is found now rather than at a later write.
+    return runCheck(db_, "PRAGMA quick_check");
+}
+
+int KeyValueStore::openDatabase(const std::string& path, Access access) {
+    path_ = path;
+    values_.clear();
+    auto failure = [this] { return lastError(db_); };
+    int connected = connect(path, access);
+    if (connected != SQLITE_OK) return connected;
 
     sqlite3_stmt* all = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT key, value FROM kv", -1, &all, nullptr) != SQLITE_OK) {
@@ -278,7 +336,7 @@ void KeyValueStore::remove(std::string_view key) {
 }
 
 bool KeyValueStore::checkIntegrity() const {
-    return db_ && runCheck(db_, "PRAGMA integrity_check");
+    return db_ && runCheck(db_, "PRAGMA integrity_check") == SQLITE_OK;
 }
 
 }  // namespace engine

@@ -7,9 +7,12 @@
 // died (synchronous=NORMAL: a power cut may drop the last few writes, never corrupt the file).
 // Reads come from a copy kept in memory, loaded when the store opens.
 //
-// A database that cannot be read when it opens is moved aside (renamed to
-// "<file>.corrupt-<milliseconds>", never deleted), the move is logged, and a fresh store starts.
-// When no file can be opened at all the store keeps its values in memory only and logs why.
+// A database that SQLite finds damaged when it opens (not a database, corrupt, or a failed
+// quick_check) is moved aside (renamed to "<file>.corrupt-<milliseconds>", never deleted), the
+// move is logged, and a fresh store starts. Any other failure (a full disk, a read-only folder,
+// a lock) leaves the file untouched: it is opened read-only where that works, so its values are
+// read while changes are kept in memory for the run, and the log says why. When no file can be
+// opened at all the store keeps its values in memory only and logs why.
 //
 // A value read as another type converts like engine::Variant (a stored string "12" reads as
 // int 12). Main thread only.
@@ -65,8 +68,15 @@ public:
 
 private:
     KeyValueStore() = default;
-    // SQLITE_OK, or the error that stopped the database from opening.
-    int openDatabase(const std::string& path);
+    enum class Access {
+        readWrite,   // creates the file when missing
+        readOnly,    // reads the file and its journal
+        asItStands,  // reads the file alone, taking no locks and making no journal files
+    };
+    // Opens the connection and checks the file: SQLITE_OK, or the error that stopped it.
+    int connect(const std::string& path, Access access);
+    // Connects and reads every value: SQLITE_OK, or the error that stopped the database opening.
+    int openDatabase(const std::string& path, Access access);
     void closeDatabase();
     void moveAside(const std::string& path);
     const Variant* find(std::string_view key) const;

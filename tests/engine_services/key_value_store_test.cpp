@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "faulty_sqlite_vfs.h"
 #include "temp_dir.h"
 
 namespace engine {
@@ -177,6 +178,57 @@ TEST_F(KeyValueStoreTest, UnusableDirectoryFallsBackToMemory) {
     store->setInt("k", 3);
     EXPECT_EQ(store->getInt("k", 0), 3);
 }
+
+// A disk that fills up or a folder that turns read-only stops the store writing, not reading: the
+// player's save is neither moved aside nor lost, its values are read, and changes made while it
+// cannot be written stay readable for the run.
+struct WriteFaultCase {
+    const char* name;
+    engine::testing::FaultySqliteVfs::Fault fault;
+    friend void PrintTo(const WriteFaultCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class KeyValueStoreWriteFault : public KeyValueStoreTest,
+                                public ::testing::WithParamInterface<WriteFaultCase> {};
+
+TEST_P(KeyValueStoreWriteFault, SaveIsKeptAndReadWhenItCannotBeWritten) {
+    {
+        auto store = reopen();
+        store->setInt("diamonds", 240);
+        store->setString("name", "kept");
+    }
+    const std::string path = dir.file(KeyValueStore::kDefaultFileName);
+    const auto savedSize = std::filesystem::file_size(path);
+    {
+        engine::testing::FaultySqliteVfs faulty(GetParam().fault);
+        auto store = reopen();
+        EXPECT_EQ(store->getInt("diamonds", 10), 240);
+        EXPECT_EQ(store->getString("name"), "kept");
+        store->setInt("diamonds", 300);
+        EXPECT_EQ(store->getInt("diamonds", 10), 300) << "a change stays readable for the run";
+        EXPECT_GT(faulty.refusals(), 0) << "the fault was never hit";
+        EXPECT_TRUE(Log::contains("cannot open " + path + " for writing")) << "says why";
+    }
+    EXPECT_FALSE(Log::contains("moved aside"));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
+            << entry.path();
+    }
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(std::filesystem::file_size(path), savedSize);
+
+    // Once the disk has room again the save is there as it was.
+    auto store = reopen();
+    EXPECT_EQ(store->getInt("diamonds", 10), 240);
+    EXPECT_TRUE(store->checkIntegrity());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeyValueStoreWriteFault,
+    ::testing::Values(WriteFaultCase{"FullDisk", engine::testing::FaultySqliteVfs::Fault::fullDisk},
+                      WriteFaultCase{"ReadOnlyFolder",
+                                     engine::testing::FaultySqliteVfs::Fault::readOnlyFolder}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // A child process writes in a loop and reports each write after it returned; the parent kills
 // it with SIGKILL mid-stream. Every acknowledged write must be found afterwards.
