@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "desktop/sdl_window.h"
 #include "engine/resources/loader_thread.h"
 #include "engine/resources/texture_cache.h"
+#include "engine/services/folder_lock.h"
 #include "engine/services/settings.h"
 #include "game/app/game_app.h"
 
@@ -82,6 +84,18 @@ int runGame(int argc, const char* const* argv) {
     if (!runner.options) {
         std::fputs(runner.message.c_str(), runner.helpAsked ? stdout : stderr);
         return runner.helpAsked ? 0 : 2;
+    }
+
+    // Two copies on one data folder would each write their own values over the other's: the
+    // folder is claimed before anything in it is read or written, for the whole run.
+    std::string lockFailure;
+    std::unique_ptr<engine::FolderLock> dataLock =
+        engine::FolderLock::acquire(game.options->dataDirectory, lockFailure);
+    if (!dataLock) {
+        std::fprintf(stderr,
+                     "cannot use the data folder: %s\n(--data DIR keeps the state elsewhere)\n",
+                     lockFailure.c_str());
+        return 1;
     }
 
     // The runner opens a window under the same condition; the sound device goes with it.

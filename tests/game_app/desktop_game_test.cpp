@@ -1,6 +1,9 @@
 // The desktop side of the game's start-up: the game's command-line options, the per-user data
 // folder, and the stand-in host's methods and reports.
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -8,10 +11,13 @@
 
 #include "desktop/desktop_host.h"
 #include "desktop/game_options.h"
+#include "desktop/game_runner.h"
 #include "engine/base/log.h"
 #include "engine/base/main_queue.h"
+#include "engine/services/folder_lock.h"
 #include "engine/services/host_bridge.h"
 #include "engine/testing/engine_test.h"
+#include "engine/testing/temp_folder.h"
 
 namespace startup_test {
 namespace {
@@ -79,6 +85,27 @@ TEST(GameOptionsTest, RejectsMissingOrMalformedValues) {
         EXPECT_FALSE(parsed.message.empty());
     }
     EXPECT_TRUE(parse({"--help"}).helpAsked);
+}
+
+TEST(GameRunTest, ASecondCopyOnTheSameDataFolderStopsBeforeTouchingIt) {
+    engine::TempFolder dir;
+    const std::string data = dir.file("state");
+    std::string why;
+    auto firstCopy = engine::FolderLock::acquire(data, why);
+    ASSERT_TRUE(firstCopy) << why;
+
+    const char* args[] = {"monster_link", "--headless", "--frames", "1", "--data", data.c_str()};
+    ::testing::internal::CaptureStderr();
+    int status = desktop::runGame(static_cast<int>(std::size(args)), args);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(status, 0);
+    EXPECT_NE(said.find(data + " is in use by another running copy"), std::string::npos) << said;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{engine::FolderLock::kFileName})
+        << "the second copy wrote nothing";
 }
 
 class DesktopHostTest : public engine::EngineTest {
