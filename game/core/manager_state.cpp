@@ -3,6 +3,7 @@
 #include "engine/services/key_value_store.h"
 #include "game/core/manager.h"
 #include "game/core/persisted_keys.h"
+#include "game/core/saturating_add.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ void Manager::setLevelMaxRecord(int level, const LevelRecord& record) {
 int Manager::getTotalStarNumber() {
     int total = 0;
     for (int level = 1; level <= getPassMaxLevel(); ++level) {
-        total += getLevelRecord(level).starNumber;
+        total = SaturatingAdd(total, getLevelRecord(level).starNumber);
     }
     return total;
 }

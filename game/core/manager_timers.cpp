@@ -6,6 +6,7 @@
 
 #include "engine/services/wall_clock.h"
 #include "game/core/manager.h"
+#include "game/core/saturating_add.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void Manager::calculateTime() {
         auto remaining = static_cast<float>(getLastHeartNeedTime() - elapsed);
         while (remaining <= 0) {
             remaining += kSecondsPerHeart;
-            setHeartNumber(getHeartNumber() + 1);
+            setHeartNumber(SaturatingAdd(getHeartNumber(), 1));
             if (getHeartNumber() > kMaxHearts - 1) {
                 setHeartNumber(kMaxHearts);
                 break;

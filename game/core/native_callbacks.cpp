@@ -4,6 +4,7 @@
 #include "engine/services/host_bridge.h"
 #include "game/core/jni_manager.h"
 #include "game/core/manager.h"
+#include "game/core/saturating_add.h"
 
 namespace {
 
@@ -33,14 +34,15 @@ void buySuccess(int pack) {
     if (diamonds == 0) return;
     Manager::playSoundEffect(QXSoundEffect::purchaseSuccess);
     Manager::displayMessage("Buy Success!");
-    Manager::setDiamondNumber(Manager::getDiamondNumber() + diamonds);
+    Manager::setDiamondNumber(SaturatingAdd(Manager::getDiamondNumber(), diamonds));
 }
 
 void finishWatchAD(int kind) {
     switch (kind) {
         case JniManager::kVideoFreeDiamonds:
             Manager::displayMessage("You've got 2 diamonds.");
-            Manager::setDiamondNumber(Manager::getDiamondNumber() + kFreeVideoDiamonds);
+            Manager::setDiamondNumber(
+                SaturatingAdd(Manager::getDiamondNumber(), kFreeVideoDiamonds));
             Manager::setLastFreeDiamondNeedTime(kFreeDiamondWaitSeconds);
             return;
         case JniManager::kVideoLuckyDial:

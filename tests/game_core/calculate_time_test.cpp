@@ -1,6 +1,7 @@
 // Heart regeneration and the countdown waits, applied from the wall-clock time passed between
 // two calls, and the two clock readings.
 
+#include <limits>
 #include <vector>
 
 #include "game/core/manager.h"
@@ -40,6 +41,10 @@ const std::vector<TimeCase> kCases{
     {"dial and free-diamond waits count down", {5, 1800, 900, 600}, 250, {5, 1800, 650, 350}},
     {"empty and negative waits stay", {5, 1800, 0, -5}, 10000, {5, 1800, 0, -5}},
     {"clock set back: the waits grow", {3, 500, 100, 0}, -100, {3, 600, 200, 0}},
+    {"a stored count at the int maximum is capped, not overflowed",
+     {std::numeric_limits<int>::max(), 100, 0, 0},
+     200,
+     {5, 1800, 0, 0}},
 };
 
 TEST_F(CalculateTimeTest, AppliesThePassedTimeToHeartsAndWaits) {

@@ -1,6 +1,7 @@
 // The calls into the host and the host's two answers, purchases and watched videos.
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,19 @@ TEST_F(HostBridgeTest, FreeDiamondVideoTwiceGrantsFourAndRestartsTheWait) {
     EXPECT_EQ(toastTexts(),
               (std::vector<std::string>{"You've got 2 diamonds.", "You've got 2 diamonds."}));
     EXPECT_FALSE(Manager::getIsFinishWatchingAds());
+}
+
+// A stored count near the int maximum stops there instead of overflowing into a negative one.
+TEST_F(HostBridgeTest, GrantsOnTopOfAHugeDiamondCountStopAtTheMaximum) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    Manager::setDiamondNumber(kMax - 100);
+    buySuccess(2);
+    EXPECT_EQ(Manager::getDiamondNumber(), kMax);
+    buySuccess(1);
+    EXPECT_EQ(Manager::getDiamondNumber(), kMax);
+    Manager::setDiamondNumber(kMax - 1);
+    finishWatchAD(1);
+    EXPECT_EQ(Manager::getDiamondNumber(), kMax);
 }
 
 TEST_F(HostBridgeTest, DialVideoSetsTheFlagOtherKindsDoNothing) {

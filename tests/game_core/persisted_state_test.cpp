@@ -2,6 +2,7 @@
 // plain reads and writes, and what a process restart keeps.
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,10 @@ TEST_F(PersistedStateTest, LevelRecordsAndTheirTotalUpToTheHighestPassedLevel) {
     EXPECT_EQ(Manager::getLevelRecord(1), LevelRecord(10, 0));
     EXPECT_EQ(store().getInt("__level1__max__score", -1), 10);
     EXPECT_EQ(store().getInt("__level1__star__number", -1), 0);
+
+    // Stored star counts the game never writes add up without overflowing.
+    store().setInt("__level2__star__number", std::numeric_limits<int>::max());
+    EXPECT_EQ(Manager::getTotalStarNumber(), std::numeric_limits<int>::max());
 }
 
 TEST_F(PersistedStateTest, DateRewardStoresTodayDayFirst) {
