@@ -53,6 +53,8 @@ add_executable(asset_generator
     ${CMAKE_CURRENT_LIST_DIR}/generator/sounds.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generator/tile_set_picture.cpp)
 target_link_libraries(asset_generator PRIVATE asset_painting level_map_design project_options)
+# The pack's folders are the game's search paths: one header-only list in game/core.
+target_include_directories(asset_generator PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_options(asset_generator PRIVATE -O2)
 
 file(GLOB_RECURSE ASSET_SOURCE_FILES CONFIGURE_DEPENDS

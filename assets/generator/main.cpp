@@ -18,6 +18,7 @@
 #include "art.h"
 #include "backgrounds.h"
 #include "frame_list.h"
+#include "game/core/asset_folders.h"
 #include "plain_pictures.h"
 #include "sheet_writer.h"
 #include "sounds.h"
@@ -29,9 +30,6 @@ namespace fs = std::filesystem;
 using namespace assetgen;
 
 namespace {
-
-const char* const kFolders[] = {"particle", "fonts", "tilemap", "plist", "res",
-                                "animate",  "csb",   "texture", "music"};
 
 // The sheets that skeletal-animation files register themselves live beside them.
 bool isArmatureSheet(const std::string& sheet) {
@@ -96,7 +94,7 @@ bool writeSheets(const fs::path& source, const fs::path& pack, const Font& font,
 bool copyFiles(const fs::path& source, const fs::path& pack, std::string& error) {
     const fs::path root = source / "files";
     if (!fs::exists(root)) return true;
-    for (const char* folder : kFolders) {
+    for (const char* folder : kAssetSearchPaths) {
         const fs::path from = root / folder;
         if (!fs::exists(from)) continue;
         std::vector<fs::path> files;
@@ -136,7 +134,7 @@ bool copyMaps(const fs::path& source, const fs::path& pack, std::string& error) 
 // Every file is found by its bare name through the nine folders, so a name may occur only once.
 bool checkUniqueNames(const fs::path& pack, std::string& error) {
     std::map<std::string, std::string> folderOfName;
-    for (const char* folder : kFolders)
+    for (const char* folder : kAssetSearchPaths)
         for (const auto& entry : fs::directory_iterator(pack / folder)) {
             const std::string name = entry.path().filename().string();
             const auto [it, fresh] = folderOfName.emplace(name, folder);
@@ -159,7 +157,7 @@ int main(int argc, char** argv) {
     const fs::path pack = options["--out"];
     const fs::path fontPath = options["--font"];
 
-    for (const char* folder : kFolders) fs::create_directories(pack / folder);
+    for (const char* folder : kAssetSearchPaths) fs::create_directories(pack / folder);
     Font font;
     if (!font.load(fontPath.string())) return fail("cannot read the font " + fontPath.string());
 

@@ -60,6 +60,10 @@ TestPlatform::~TestPlatform() {
 
 void TestPlatform::useFiles(const std::string& root,
                             std::initializer_list<const char*> searchPaths) {
+    useFiles(root, std::span<const char* const>(searchPaths.begin(), searchPaths.size()));
+}
+
+void TestPlatform::useFiles(const std::string& root, std::span<const char* const> searchPaths) {
     FileSystem& files = FileSystem::instance();
     files.setRoot(root.empty() || root.back() == '/' ? root : root + "/");
     files.setSearchPaths({});

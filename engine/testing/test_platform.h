@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/services/audio_engine.h"
@@ -41,6 +42,7 @@ public:
     // Makes `root` the file system's root with the given search paths, and routes the font and
     // picture look-ups of labels and sound names through it.
     void useFiles(const std::string& root, std::initializer_list<const char*> searchPaths);
+    void useFiles(const std::string& root, std::span<const char* const> searchPaths);
     // Closes the store and opens it again from its file: what a restart of the process keeps.
     void reopenStore();
 

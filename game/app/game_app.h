@@ -13,6 +13,7 @@
 
 #include "engine/scene/application.h"
 #include "engine/scene/view.h"
+#include "game/core/asset_folders.h"
 
 // Logs the local date: "日期 %d,%d" with the day of the year (0 = 1 January) and the years since
 // 1900.
@@ -25,8 +26,7 @@ public:
     static constexpr float kDesignHeight = 1280;
     static constexpr double kFrameInterval = 1.0 / 60;
     // Appended, in this order, after the search paths the engine already has.
-    static constexpr std::array<const char*, 9> kSearchPaths{
-        "particle", "fonts", "tilemap", "plist", "res", "animate", "csb", "texture", "music"};
+    static constexpr const std::array<const char*, 9>& kSearchPaths = kAssetSearchPaths;
     // Eight bits for each colour channel and alpha, a 24-bit depth and an 8-bit stencil buffer.
     static constexpr engine::ContextAttributes kContextAttributes{8, 8, 8, 8, 24, 8};
 

@@ -13,11 +13,12 @@
 #include "engine/base/object.h"
 #include "engine/resources/file_system.h"
 #include "engine/resources/resource_hooks.h"
+#include "game/core/asset_folders.h"
 
 namespace assets_test {
 
-inline const std::vector<std::string> kSearchFolders{"particle", "fonts", "tilemap", "plist", "res",
-                                                     "animate",  "csb",   "texture", "music"};
+inline const std::vector<std::string> kSearchFolders(kAssetSearchPaths.begin(),
+                                                     kAssetSearchPaths.end());
 
 inline void usePack() {
     engine::FileSystem& files = engine::FileSystem::instance();

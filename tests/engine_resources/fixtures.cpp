@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/image.h"
+#include "engine/render/png_writer.h"
 #include "engine/resources/texture_cache.h"
 
 #pragma GCC diagnostic push
@@ -14,6 +16,7 @@
 #pragma GCC diagnostic ignored "-Wshadow"
 #pragma GCC diagnostic ignored "-Wnull-dereference"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// JPEG bytes only: PNG goes through the engine's own writer.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
 #include <stb_image_write.h>
@@ -33,32 +36,28 @@ void appendBytes(void* context, void* data, int size) {
 
 std::vector<std::uint8_t> solidPng(int width, int height, std::uint8_t r, std::uint8_t g,
                                    std::uint8_t b, std::uint8_t a) {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = r;
-        pixels[i + 1] = g;
-        pixels[i + 2] = b;
-        pixels[i + 3] = a;
+    Image image(width, height);
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = r;
+        image.rgba[i + 1] = g;
+        image.rgba[i + 2] = b;
+        image.rgba[i + 3] = a;
     }
-    std::vector<std::uint8_t> out;
-    stbi_write_png_to_func(appendBytes, &out, width, height, 4, pixels.data(), width * 4);
-    return out;
+    return encodePng(image);
 }
 
 std::vector<std::uint8_t> coordinatePng(int width, int height) {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    Image image(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+            std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
             p[0] = static_cast<std::uint8_t>(x);
             p[1] = static_cast<std::uint8_t>(y);
             p[2] = 7;
             p[3] = 255;
         }
     }
-    std::vector<std::uint8_t> out;
-    stbi_write_png_to_func(appendBytes, &out, width, height, 4, pixels.data(), width * 4);
-    return out;
+    return encodePng(image);
 }
 
 std::vector<std::uint8_t> solidJpeg(int width, int height, std::uint8_t r, std::uint8_t g,

@@ -1,10 +1,9 @@
 #pragma once
-// A running scene for tests that touch widgets: touches are queued at design points and the frame
-// is stepped by hand.
+// A running scene for tests that touch widgets, on the harness: touches are queued at design
+// points and the frame is stepped by hand, one fixed 1/60 s frame per event.
 
-#include "engine/input/input_dispatcher.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/scene_runner.h"
+#include "engine/testing/headless_engine.h"
 #include "fixtures.h"
 
 namespace engine::testing {
@@ -13,36 +12,15 @@ class SceneTest : public ResourceTest {
 protected:
     void SetUp() override {
         ResourceTest::SetUp();
-        SceneRunner::instance().reset();
-        InputDispatcher::instance().reset();
-        scene = Scene::create();
-        SceneRunner::instance().runWithScene(scene);
+        scene = harness.runScene(Scene::create());
     }
-    void TearDown() override {
-        SceneRunner::instance().reset();
-        InputDispatcher::instance().reset();
-        ResourceTest::TearDown();
-    }
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) SceneRunner::instance().stepFrame(1.0f / 60);
-    }
-    void press(Vec2 at) {
-        InputDispatcher::instance().queueTouchBegan(1, at);
-        step();
-    }
-    void moveTo(Vec2 at) {
-        InputDispatcher::instance().queueTouchMoved(1, at);
-        step();
-    }
-    void release(Vec2 at) {
-        InputDispatcher::instance().queueTouchEnded(1, at);
-        step();
-    }
-    void tap(Vec2 at) {
-        press(at);
-        release(at);
-    }
+    void step(int frames = 1) { harness.stepFrames(frames); }
+    void press(Vec2 at) { harness.touchDown(at); }
+    void moveTo(Vec2 at) { harness.touchMove(at); }
+    void release(Vec2 at) { harness.touchUp(at); }
+    void tap(Vec2 at) { harness.tap(at); }
 
+    HeadlessEngine harness;
     Scene* scene = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/testing/engine_test.h"
 #include "engine/testing/test_platform.h"
+#include "game/core/asset_folders.h"
 
 namespace startup_test {
 
@@ -17,8 +18,7 @@ class StartupTest : public engine::EngineTest {
 protected:
     // 1 January 2027, 06:00:00.250 UTC: day 0 of year 127 since 1900.
     static constexpr std::int64_t kStartMilliseconds = engine::TestPlatform::kStartMilliseconds;
-    static constexpr const char* kSearchPaths[] = {"particle", "fonts", "tilemap", "plist", "res",
-                                                   "animate",  "csb",   "texture", "music"};
+    static constexpr const auto& kSearchPaths = kAssetSearchPaths;
 
     void SetUp() override;
     void TearDown() override;

@@ -1,7 +1,7 @@
 #pragma once
-// A running scene with every picture the board's pieces look up registered as a small
-// in-memory sprite frame, an empty grid and a seeded random source. Time moves only by fixed
-// frame steps.
+// The board's pieces on the level-scene fixture: the pack's real sheets and armatures, a running
+// empty scene the pieces are added to, a 4 x 5 grid and a three-colour set, and a seeded random
+// source. Time moves only by the harness's fixed frame steps.
 
 #include <gtest/gtest.h>
 
@@ -11,22 +11,18 @@
 #include "engine/scene/sprite.h"
 #include "game/core/qx_types.h"
 #include "game/core/row_col.h"
+#include "tests/game_support/level_scene_test.h"
 
 class Monster;
 
 namespace board_testing {
 
-// Every registered piece picture is this many pixels square (the level's tile size).
-inline constexpr int kPicturePixels = 154;
-inline constexpr float kFrameStep = 1.0f / 60;
+inline constexpr float kFrameStep = engine::HeadlessEngine::kFrameSeconds;
 
-class BoardTest : public ::testing::Test {
+class BoardTest : public game_testing::LevelSceneTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    // Steps the frame clock by whole frames of kFrameStep until `seconds` have passed.
-    void advance(float seconds);
     // A monster of the type in the cell, added to the scene so that its actions run.
     Monster* addMonster(RowCol cell, QXBlockType type);
 

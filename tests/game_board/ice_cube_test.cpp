@@ -41,10 +41,10 @@ TEST_F(IceCubeTest, AOneHitCubeBreaksAtTheFirstHitAndFadesAway) {
     EXPECT_TRUE(cube->reduceXp());
     EXPECT_EQ(cube->getXp(), 0);
     EXPECT_TRUE(shows(cube.get(), kBroken));
-    advance(0.25f);
+    stepSeconds(0.25f);
     EXPECT_NEAR(cube->getOpacity(), 128, 2);
     EXPECT_EQ(cube->getParent(), scene);
-    advance(0.25f + board_testing::kFrameStep);
+    stepSeconds(0.25f + board_testing::kFrameStep);
     EXPECT_EQ(cube->getParent(), nullptr);
 }
 
@@ -53,16 +53,16 @@ TEST_F(IceCubeTest, ATwoHitCubeCracksThenFadesOnTheSecondHit) {
     EXPECT_FALSE(cube->reduceXp());
     EXPECT_EQ(cube->getXp(), 1);
     EXPECT_TRUE(shows(cube.get(), kBroken));
-    advance(1.0f);
+    stepSeconds(1.0f);
     EXPECT_EQ(cube->getParent(), scene);
     EXPECT_EQ(cube->getOpacity(), 255);
 
     EXPECT_TRUE(cube->reduceXp());
     // A further hit on the fading cube reports it destroyed again and does not restart the fade.
-    advance(0.25f);
+    stepSeconds(0.25f);
     EXPECT_TRUE(cube->reduceXp());
     EXPECT_EQ(cube->getNumberOfRunningActions(), 1);
-    advance(0.25f + board_testing::kFrameStep);
+    stepSeconds(0.25f + board_testing::kFrameStep);
     EXPECT_EQ(cube->getParent(), nullptr);
 }
 

@@ -17,8 +17,11 @@ using board_testing::BoardTest;
 using board_testing::kFrameStep;
 
 constexpr float kRestScale = 2.0f / 3.0f;
-// Half of a 154-pixel picture drawn at 2/3.
-constexpr float kSquashDrop = 154.0f * 2.0f / 3.0f / 2.0f;
+// How far a squash moves a node down: half its height drawn at 2/3, so that its bottom edge
+// stays where it was.
+float squashDrop(const engine::Node* node) {
+    return node->getContentSize().height * kRestScale / 2;
+}
 
 const char* baseFrame(QXBlockType type) {
     return blockImageNames[static_cast<std::size_t>(type)];
@@ -119,7 +122,7 @@ TEST_F(BoardTest, OnlyColourAndDiamondMonstersCanBeSelected) {
         monster->setIsSelected(true);
         EXPECT_EQ(picture->getNumberOfRunningActions(), actionsSelected);
 
-        advance(0.5f);
+        stepSeconds(0.5f);
         monster->setIsSelected(false);
         EXPECT_FALSE(monster->getIsSelected());
         // The neutral monster's picture belongs to its idle animation.
@@ -137,21 +140,21 @@ TEST_F(BoardTest, ASelectedMonsterPopsThenSquashesAboutItsBottomEdgeUntilDeselec
     engine::Sprite* picture = monster->getPictureSprite();
     monster->setIsSelected(true);
 
-    advance(0.15f);
+    stepSeconds(0.15f);
     EXPECT_NEAR(picture->getScaleX(), 0.7333333f, 1e-4);
     EXPECT_EQ(picture->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
-    advance(0.15f);
+    stepSeconds(0.15f);
     EXPECT_NEAR(picture->getScaleX(), kRestScale, 1e-4);
     EXPECT_EQ(picture->getAnchorPoint(), engine::Vec2(0.5f, 0));
-    EXPECT_NEAR(picture->getPositionY(), -kSquashDrop, 1e-4);
+    EXPECT_NEAR(picture->getPositionY(), -squashDrop(picture), 1e-4);
 
-    advance(0.5f);
+    stepSeconds(0.5f);
     EXPECT_NEAR(picture->getScaleX(), 0.7f, 1e-3);
     EXPECT_NEAR(picture->getScaleY(), 0.6333333f, 1e-3);
-    advance(0.5f);
+    stepSeconds(0.5f);
     EXPECT_NEAR(picture->getScaleX(), 0.6333333f, 1e-3);
     EXPECT_NEAR(picture->getScaleY(), 0.7f, 1e-3);
-    advance(2.0f);
+    stepSeconds(2.0f);
     EXPECT_EQ(picture->getNumberOfRunningActions(), 1);  // the squash goes on
 
     monster->setIsSelected(false);
@@ -161,7 +164,7 @@ TEST_F(BoardTest, ASelectedMonsterPopsThenSquashesAboutItsBottomEdgeUntilDeselec
     EXPECT_FLOAT_EQ(picture->getScaleY(), kRestScale);
     EXPECT_EQ(picture->getNumberOfRunningActions(), 0);
     EXPECT_TRUE(shows(picture, "blue_monster.png"));
-    advance(1.0f);
+    stepSeconds(1.0f);
     EXPECT_FLOAT_EQ(picture->getScaleX(), kRestScale);
 }
 
@@ -169,9 +172,9 @@ TEST_F(BoardTest, DeselectingDuringThePopLeavesNoSquashBehind) {
     Monster* monster = addMonster({0, 0}, QXBlockType::red);
     engine::Sprite* picture = monster->getPictureSprite();
     monster->setIsSelected(true);
-    advance(0.1f);
+    stepSeconds(0.1f);
     monster->setIsSelected(false);
-    advance(1.0f);
+    stepSeconds(1.0f);
     EXPECT_EQ(picture->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
     EXPECT_FLOAT_EQ(picture->getPositionY(), 0);
     EXPECT_FLOAT_EQ(picture->getScaleX(), kRestScale);
@@ -185,9 +188,9 @@ TEST_F(BoardTest, ASkillMonsterSquashesItsArmatureNotItsHiddenPicture) {
     engine::Sprite* picture = monster->getPictureSprite();
 
     monster->setIsSelected(true);
-    advance(0.3f);
+    stepSeconds(0.3f);
     EXPECT_EQ(armature->getAnchorPoint(), engine::Vec2(0.5f, 0));
-    EXPECT_NEAR(armature->getPositionY(), -kSquashDrop, 1e-4);
+    EXPECT_NEAR(armature->getPositionY(), -squashDrop(armature), 1e-4);
     EXPECT_EQ(armature->getNumberOfRunningActions(), 1);
     EXPECT_EQ(picture->getNumberOfRunningActions(), 0);
     EXPECT_EQ(picture->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
@@ -202,7 +205,7 @@ TEST_F(BoardTest, ASkillMonsterSquashesItsArmatureNotItsHiddenPicture) {
     EXPECT_EQ(playing(monster), "horSkillAnimation");
     // Stopping the squash leaves the armature's own animation playing.
     float before = armature->getAnimation()->getCurrentTime();
-    advance(0.25f);
+    stepSeconds(0.25f);
     EXPECT_NE(armature->getAnimation()->getCurrentTime(), before);
 }
 
@@ -212,9 +215,9 @@ TEST_F(BoardTest, TheHintPulsesAColourMonsterUntilItRests) {
     Monster* monster = addMonster({0, 0}, QXBlockType::purple);
     monster->showTip();
     EXPECT_TRUE(shows(monster->getPictureSprite(), "purple_monster_tip.png"));
-    advance(0.5f);
+    stepSeconds(0.5f);
     EXPECT_NEAR(monster->getScale(), 1.1f, 1e-3);
-    advance(0.5f);
+    stepSeconds(0.5f);
     EXPECT_NEAR(monster->getScale(), 0.9f, 1e-3);
 
     monster->setColor({40, 50, 60});
@@ -237,19 +240,19 @@ TEST_F(BoardTest, TheHintLeavesOtherPiecesAlone) {
 TEST_F(BoardTest, TheNeutralMonsterAnimatesForeverAndKeepsDoingSoAtRest) {
     Monster* neutral = addMonster({0, 0}, QXBlockType::neutral);
     engine::Sprite* picture = neutral->getPictureSprite();
-    advance(kFrameStep);
+    stepSeconds(kFrameStep);
     EXPECT_TRUE(shows(picture, "monster_neutral_action_1.png"));
-    advance(0.1f);
+    stepSeconds(0.1f);
     EXPECT_TRUE(shows(picture, "monster_neutral_action_2.png"));
-    advance(0.7f);  // 0.8 s plus a frame: the first frame again, then the pause
+    stepSeconds(0.7f);  // 0.8 s plus a frame: the first frame again, then the pause
     EXPECT_TRUE(shows(picture, "monster_neutral_action_1.png"));
-    advance(1.9f);
+    stepSeconds(1.9f);
     EXPECT_TRUE(shows(picture, "monster_neutral_action_1.png"));
 
     neutral->rehabilitate();
     neutral->setIsSelected(true);
     EXPECT_FALSE(neutral->getIsSelected());
-    advance(0.3f);  // 3.0 s: the second round shows its second frame
+    stepSeconds(0.3f);  // 3.0 s: the second round shows its second frame
     EXPECT_TRUE(shows(picture, "monster_neutral_action_2.png"));
     EXPECT_EQ(picture->getNumberOfRunningActions(), 1);
 }
@@ -257,7 +260,7 @@ TEST_F(BoardTest, TheNeutralMonsterAnimatesForeverAndKeepsDoingSoAtRest) {
 TEST_F(BoardTest, RetypingANeutralMonsterEndsItsAnimation) {
     Monster* monster = addMonster({0, 0}, QXBlockType::neutral);
     monster->setType(QXBlockType::red);
-    advance(0.5f);
+    stepSeconds(0.5f);
     EXPECT_TRUE(shows(monster->getPictureSprite(), "red_monster.png"));
     EXPECT_EQ(monster->getPictureSprite()->getNumberOfRunningActions(), 0);
 }
@@ -275,8 +278,9 @@ TEST_F(BoardTest, TheCreationMarkerIsAddedOnceAndSpinsBehindThePicture) {
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->getLocalZOrder(), -1);
     EXPECT_FLOAT_EQ(marker->getScale(), 1.5f);
-    EXPECT_EQ(marker->getPosition(), engine::Vec2(77, 77));
-    advance(1.0f);
+    const engine::Size size = picture->getContentSize();
+    EXPECT_EQ(marker->getPosition(), engine::Vec2(size.width / 2, size.height / 2)) << "centred";
+    stepSeconds(1.0f);
     EXPECT_NEAR(marker->getRotation(), 180, 1e-2);
 
     monster->showCreateSkillAddition(false);
@@ -343,7 +347,7 @@ TEST_F(BoardTest, SetSkillFollowsItsGuards) {
                                         << static_cast<int>(row.offered));
         Monster* monster = addMonster({0, 0}, QXBlockType::red);
         monster->setSkill(row.initial);
-        advance(0.5f);
+        stepSeconds(0.5f);
         engine::Sprite* oldGlow = crossGlow(monster);
         monster->setSkill(row.offered);
         engine::Sprite* glow = crossGlow(monster);
@@ -352,7 +356,7 @@ TEST_F(BoardTest, SetSkillFollowsItsGuards) {
         } else {
             EXPECT_EQ(row.glowScale, 0);
         }
-        advance(0.5f);
+        stepSeconds(0.5f);
 
         EXPECT_EQ(monster->getSkill(), row.expected);
         EXPECT_EQ(monster->getTempSkill(), QXBlockSkillType::none);
@@ -381,10 +385,10 @@ TEST_F(BoardTest, TheCrossGlowPulsesWhileFading) {
     monster->setSkill(QXBlockSkillType::horVer);
     engine::Sprite* glow = crossGlow(monster);
     ASSERT_NE(glow, nullptr);
-    advance(0.5f);
+    stepSeconds(0.5f);
     EXPECT_NEAR(glow->getScale(), 1.1f, 1e-3);
     EXPECT_NEAR(glow->getOpacity(), 100, 1);
-    advance(0.5f);
+    stepSeconds(0.5f);
     EXPECT_NEAR(glow->getScale(), 0.9f, 1e-3);
     EXPECT_NEAR(glow->getOpacity(), 255, 1);
 }
@@ -480,7 +484,7 @@ TEST_F(BoardTest, MissingPicturesLeaveAWorkingPiece) {
     monster->showCreateSkillAddition(true);
     monster->setIsSelected(true);
     monster->showTip();
-    advance(0.5f);
+    stepSeconds(0.5f);
     monster->setIsSelected(false);
     EXPECT_TRUE(monster->getIsFrozen());
     EXPECT_EQ(monster->getFrozenSprite(), nullptr);

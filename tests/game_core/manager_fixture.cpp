@@ -1,21 +1,20 @@
 #include "manager_fixture.h"
 
 #include "engine/scene/scene.h"
-#include "game/app/upper_layers_install.h"
+#include "game/core/asset_folders.h"
 #include "game/core/manager.h"
+#include "tests/game_support/game_state_reset.h"
 
 namespace game_core_test {
 
 void ManagerTest::SetUp() {
     ASSERT_FALSE(platform.folder().path().empty());
-    platform.useFiles(ASSET_PACK_DIR, {"particle", "fonts", "tilemap", "plist", "res", "animate",
-                                       "csb", "texture", "music"});
-    Manager::resetRunState();
-    installUpperLayers();
+    platform.useFiles(ASSET_PACK_DIR, kAssetSearchPaths);
+    game_testing::resetGameState();
 }
 
 void ManagerTest::TearDown() {
-    Manager::resetRunState();
+    game_testing::resetGameState();
 }
 
 void ManagerTest::restartProcess() {

@@ -1,0 +1,89 @@
+#pragma once
+// Fixtures for the game's suites, on the harness (HeadlessEngine's frames, touches and log) and
+// the test platform (store, clock, audio, host, social agent in a temporary folder).
+//
+// GameTest: the game as a launched process has it: the asset pack behind the file system with
+// the launch's nine search paths, and the game's process-wide state reset (resetGameState) before
+// and after each test.
+//
+// LevelSceneTest: a GameTest with the pack's sprite sheets, skeletal animations and backgrounds
+// loaded as the loading scene loads them, and a board to play on: either a small board built from
+// a map written in the test, or the real level scene of a level number.
+//
+//     class ChainTest : public game_testing::LevelSceneTest {};
+//
+//     TEST_F(ChainTest, ThreeRedsInARow) {
+//         buildBoard({"RRRG",     // one letter a cell, row 0 at the top: R B G P K Y colours,
+//                     "GBGB",     // N neutral, S stone, D diamond, # placeholder, . no piece,
+//                     "BGBG"});   // ? a random colour of the board's colour set
+//         dragCells({{0, 0}, {0, 1}, {0, 2}});  // press, move through each centre, release
+//         stepSeconds(1.0);                      // 60 frames of 1/60 s
+//         EXPECT_EQ(at({0, 0})->getType(), QXBlockType::red);
+//         screenshot("three_reds");  // <build>/screenshots/level_scene/three_reds.png
+//     }
+//
+// startLevel(n) runs the level scene of level n through Manager::goScene, as the level map does.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/scene.h"
+#include "engine/testing/engine_test.h"
+#include "engine/testing/test_platform.h"
+#include "game/core/qx_types.h"
+#include "game/core/row_col.h"
+#include "tests/game_support/game_state_reset.h"
+
+class Monster;
+
+namespace game_testing {
+
+class GameTest : public engine::EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The running scene's only layer as a T, or nullptr.
+    template <class T>
+    T* runningLayer() const {
+        engine::Scene* scene = engine.runningScene();
+        if (!scene || scene->getChildren().size() != 1) return nullptr;
+        return dynamic_cast<T*>(scene->getChildren()[0]);
+    }
+
+    engine::TestPlatform platform;
+};
+
+class LevelSceneTest : public GameTest {
+protected:
+    void SetUp() override;
+
+    // Runs a new scene holding `layer`, with `boardNode` in it over the water background, and
+    // lays the map's pieces out on a grid of its size, its middle cell on the window's centre
+    // cell, each piece at its cell's centre at the monsters' z-order. The board's colour set is
+    // `colours`, or when empty the colours the map names (all six when it names none). Returns
+    // boardNode.
+    engine::Node* buildBoard(std::initializer_list<std::string_view> rows,
+                             std::vector<QXBlockType> colours = {});
+    // Runs the level scene of the 1-based level, as the level map starts it.
+    engine::Node* startLevel(int level);
+
+    // The piece in the cell (nullptr for none) and the cell's centre on the screen.
+    static Monster* at(RowCol cell);
+    static engine::Vec2 centreOf(RowCol cell);
+
+    // A drag through the centres of the cells in order, one frame per event: a press on the
+    // first, `movesPerCell` moves along the line to each next centre, a release on the last.
+    void dragCells(std::initializer_list<RowCol> cells, int movesPerCell = 3);
+    void stepSeconds(double seconds) { engine.stepSeconds(seconds); }
+    // Draws the running scene into <build>/screenshots/level_scene/<name>.png; returns the path,
+    // or "" when it could not be written.
+    std::string screenshot(const std::string& name);
+
+    engine::Layer* layer = nullptr;
+    engine::Node* boardNode = nullptr;
+};
+
+}  // namespace game_testing
