@@ -51,7 +51,9 @@ constexpr float kStarGrowSeconds = 1.0f;
 constexpr float kStarGrowScale = 2.0f;
 constexpr float kStarSettleSeconds = 0.5f;
 
-// The pop of a goal icon's ghost and of the diamond icon.
+// The pop of a goal icon's ghost and of the diamond icon. The goal icons show board pictures
+// scaled down by the layout, so their ghost and their reveal pulse grow relative to the icon's
+// own scale; the diamond icon stands at scale 1.
 constexpr float kPopSeconds = 0.15f;
 constexpr float kPopScale = 1.5f;
 constexpr std::uint8_t kPopOpacity = 50;
@@ -311,10 +313,14 @@ void FunctionLayer::popGoodsGhost(const NeedGoods& goal) {
     if (!ghost) return;
     ghost->setTag(kGoodsGhostTag);
     ghost->setPosition(goal.needSp->getParent()->getPosition());
+    const float scaleX = goal.needSp->getScaleX();
+    const float scaleY = goal.needSp->getScaleY();
+    ghost->setScale(scaleX, scaleY);
     topBarSp->addChild(ghost);
     ghost->runAction(engine::Sequence::create({
-        engine::Spawn::create({engine::ScaleTo::create(kPopSeconds, kPopScale),
-                               engine::FadeTo::create(kPopSeconds, kPopOpacity)}),
+        engine::Spawn::create(
+            {engine::ScaleTo::create(kPopSeconds, scaleX * kPopScale, scaleY * kPopScale),
+             engine::FadeTo::create(kPopSeconds, kPopOpacity)}),
         engine::RemoveSelf::create(),
     }));
 }
@@ -347,8 +353,9 @@ void FunctionLayer::showNeedGoods(int index) {
     const float scaleX = icon->getScaleX();
     const float scaleY = icon->getScaleY();
     icon->runAction(engine::Sequence::create({
-        engine::Spawn::create({engine::ScaleTo::create(kRevealSeconds, kRevealScale),
-                               engine::FadeTo::create(kRevealSeconds, kRevealOpacity)}),
+        engine::Spawn::create(
+            {engine::ScaleTo::create(kRevealSeconds, scaleX * kRevealScale, scaleY * kRevealScale),
+             engine::FadeTo::create(kRevealSeconds, kRevealOpacity)}),
         engine::CallFunc::create([icon, scaleX, scaleY] {
             icon->setScale(scaleX, scaleY);
             icon->setOpacity(255);

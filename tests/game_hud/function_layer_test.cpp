@@ -95,6 +95,20 @@ TEST_F(DisplayTest, GoalIconsShowTheirGoalsPictures) {
     engine.stepSeconds(0.4);
     EXPECT_FLOAT_EQ(ice.needSp->getScaleX(), 0.67f) << "the pulse returns to the icon's scale";
     EXPECT_EQ(ice.needSp->getOpacity(), 255);
+
+    // The ghost of a counted item: the icon's picture at its scale, popping to 1.5 times it.
+    display->addGoods(QXBlockType::none, true, false);
+    auto* ghost = dynamic_cast<engine::Sprite*>(
+        find("topBarSp")->getChildByTag(FunctionLayer::kGoodsGhostTag));
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_TRUE(shows(ghost, "ice_cube_broken_put.png"));
+    EXPECT_EQ(ghost->getPosition(), ice.needSp->getParent()->getPosition());
+    EXPECT_FLOAT_EQ(ghost->getScaleX(), 0.67f);
+    engine.stepSeconds(0.1);
+    EXPECT_GT(ghost->getScaleX(), 0.67f);
+    EXPECT_LT(ghost->getScaleX(), 0.67f * 1.5f);
+    engine.stepSeconds(0.1);
+    EXPECT_EQ(find("topBarSp")->getChildByTag(FunctionLayer::kGoodsGhostTag), nullptr);
 }
 
 TEST_F(DisplayTest, WithoutItsLayoutsTheDisplaySaysSoAndStillAnswers) {
