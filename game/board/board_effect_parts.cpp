@@ -1,0 +1,56 @@
+#include "game/board/board_effect_parts.h"
+
+#include "engine/resources/frame_animations.h"
+#include "engine/resources/sprite_frame_cache.h"
+
+namespace board_effects {
+
+engine::Sprite* frameSprite(const std::string& frameName) {
+    engine::SpriteFrame* frame =
+        engine::SpriteFrameCache::instance().getSpriteFrameByName(frameName);
+    return frame ? engine::Sprite::createWithSpriteFrame(frame) : engine::Sprite::create();
+}
+
+std::string numberedFrameName(const std::string& format, int number) {
+    std::string name = format;
+    const std::size_t at = name.find("%d");
+    if (at != std::string::npos) name.replace(at, 2, std::to_string(number));
+    return name;
+}
+
+std::vector<std::string> numberedFrameNames(const char* format, const std::vector<int>& numbers) {
+    std::vector<std::string> names;
+    for (int number : numbers) names.push_back(numberedFrameName(format, number));
+    return names;
+}
+
+std::vector<std::string> numberedFrameNames(const char* format, int first, int last) {
+    std::vector<std::string> names;
+    for (int number = first; number <= last; ++number)
+        names.push_back(numberedFrameName(format, number));
+    return names;
+}
+
+engine::FiniteTimeAction* playFrames(const std::vector<std::string>& frameNames, float seconds) {
+    engine::FrameAnimation* animation = engine::createFrameAnimation(frameNames, seconds);
+    if (!animation) {
+        return engine::Delay::create(seconds * static_cast<float>(frameNames.size()));
+    }
+    return engine::AnimateFrames::create(animation);
+}
+
+engine::ParticleSystem* selfRemovingParticles(const std::string& file, float scale) {
+    engine::ParticleSystem* particles = engine::ParticleSystem::create(file);
+    if (!particles) return nullptr;
+    particles->setScale(scale);
+    particles->setAutoRemoveOnFinish(true);
+    return particles;
+}
+
+engine::Sequence* thenRemove(std::initializer_list<engine::FiniteTimeAction*> actions) {
+    std::vector<engine::FiniteTimeAction*> steps(actions);
+    steps.push_back(engine::RemoveSelf::create(true));
+    return engine::Sequence::create(steps);
+}
+
+}  // namespace board_effects

@@ -1,0 +1,35 @@
+#pragma once
+// What the board's effects are built from: pictures by frame name, numbered frame animations,
+// particle emitters that go when they are done, and the self-removal every effect ends with.
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/actions/actions.h"
+#include "engine/resources/particle_system.h"
+#include "engine/scene/sprite.h"
+
+namespace board_effects {
+
+// A sprite of the registered frame; an empty sprite (and one "missing asset:" line) without it.
+engine::Sprite* frameSprite(const std::string& frameName);
+
+// The name made by `format` with its "%d" replaced by the number.
+std::string numberedFrameName(const std::string& format, int number);
+// The names made by `format` from each number, in order.
+std::vector<std::string> numberedFrameNames(const char* format, const std::vector<int>& numbers);
+std::vector<std::string> numberedFrameNames(const char* format, int first, int last);
+
+// Plays the frames, `seconds` each; a Delay of the same length when none of them is registered,
+// so that the effect keeps its timing.
+engine::FiniteTimeAction* playFrames(const std::vector<std::string>& frameNames, float seconds);
+
+// The emitter of the file at `scale`, removing itself once its particles have died; nullptr
+// (logged by the engine) when the file is missing.
+engine::ParticleSystem* selfRemovingParticles(const std::string& file, float scale);
+
+// The actions in order, then the node removes itself with clean-up.
+engine::Sequence* thenRemove(std::initializer_list<engine::FiniteTimeAction*> actions);
+
+}  // namespace board_effects
