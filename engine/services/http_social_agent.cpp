@@ -156,13 +156,19 @@ void HttpSocialAgent::login(const std::string& permissions, SocialCallback onRes
              std::string body = response.bodyText();
              // Iterative: the reply comes from the network, and nesting must not exhaust the stack.
              reply.Parse<rapidjson::kParseIterativeFlag>(body.c_str(), body.size());
-             if (reply.HasParseError() || !reply.IsObject() || !reply.HasMember("id") ||
-                 !reply["id"].IsString() || reply["id"].GetStringLength() == 0) {
+             // The id is taken with its length: JSON may carry a NUL ("\u0000"), which would
+             // cut a C string short, so an id holding one is refused.
+             std::string id;
+             if (!reply.HasParseError() && reply.IsObject() && reply.HasMember("id") &&
+                 reply["id"].IsString()) {
+                 id.assign(reply["id"].GetString(), reply["id"].GetStringLength());
+             }
+             if (id.empty() || id.find('\0') != std::string::npos) {
                  if (onResult) onResult(1, errorJson("the login reply carries no user id"));
                  return;
              }
              state->loggedIn = true;
-             state->userId = reply["id"].GetString();
+             state->userId = std::move(id);
              if (onResult) onResult(kSocialSuccess, "logged in as " + state->userId);
          });
 }

@@ -236,6 +236,21 @@ TEST_F(HttpSocialAgentTest, ALoginReplyWithoutAUsableIdFailsWithoutACrash) {
     }
 }
 
+TEST_F(HttpSocialAgentTest, ALoginReplyWhoseIdHoldsANulIsRefused) {
+    // The reply {"id":"\u0000x"}: two characters, the first a NUL, so not an empty id in JSON
+    // but an empty one as a C string.
+    for (const std::string& id : {std::string("\0x", 2), std::string("12\0", 3)}) {
+        SCOPED_TRACE(id.size());
+        graph.setMe({id, "Me"});
+        HttpSocialAgent agent(client, base, kToken);
+        AnswerSlot slot;
+        agent.login("public_profile", slot.callback());
+        EXPECT_NE(await(slot).code, kSocialSuccess);
+        EXPECT_FALSE(agent.isLoggedIn());
+        EXPECT_EQ(agent.currentUserId(), "");
+    }
+}
+
 struct RequestCase {
     const char* label;
     std::string path;
