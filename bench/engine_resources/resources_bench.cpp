@@ -1,5 +1,7 @@
 // Reading the resource formats at the sizes the game uses: a level map of 9 x 13 cells in three
-// layers, a 1024 x 1024 sprite sheet of 100 frames, and a layout of 300 nodes.
+// layers, a 1024 x 1024 sprite sheet of 100 frames, and a layout of 300 nodes. Then two hostile
+// shapes whose cost must stay linear: a layout node with a very long name and many children, and
+// finding the tile sets of a map's cells when the map has as many sets as it may.
 
 #include <benchmark/benchmark.h>
 
@@ -201,5 +203,42 @@ void BM_LoadLayoutOf300Nodes(benchmark::State& state) {
     engine::SpriteFrameCache::instance().removeAllSpriteFrames();
 }
 BENCHMARK(BM_LoadLayoutOf300Nodes)->Unit(benchmark::kMicrosecond);
+
+// A node named with 30,000 characters holding 11,000 children: each child's path starts with
+// the parent's, which must not be copied for every child.
+void BM_ParseLayoutWithALongNamedParent(benchmark::State& state) {
+    std::string json = "{\"size\": [720, 1280], \"children\": [{\"type\": \"node\", \"name\": \"" +
+                       std::string(30000, 'n') + "\", \"children\": [";
+    for (int i = 0; i < 11000; ++i) json += i == 0 ? "{}" : ",{}";
+    json += "]}]}";
+    for (auto _ : state) {
+        auto document = engine::parseLayout(json);
+        if (!document) state.SkipWithError("the layout does not read");
+        benchmark::DoNotOptimize(document);
+    }
+}
+BENCHMARK(BM_ParseLayoutWithALongNamedParent)->Unit(benchmark::kMillisecond);
+
+// The tile set of every cell of a 2048 x 2048 layer, among the most sets a map may have.
+void BM_TilesetOfEveryCellAmongTheMostSets(benchmark::State& state) {
+    std::string xml = "<map width=\"1\" height=\"1\" tilewidth=\"1\" tileheight=\"1\">";
+    for (std::size_t i = 0; i < engine::kMaxTmxTilesets; ++i) {
+        xml += "<tileset firstgid=\"" + std::to_string(1 + i * 16) + "\"/>";
+    }
+    auto map = engine::parseTmx(xml + "</map>");
+    if (!map) {
+        state.SkipWithError("the map does not read");
+        return;
+    }
+    const std::uint32_t ids = static_cast<std::uint32_t>(engine::kMaxTmxTilesets * 16);
+    for (auto _ : state) {
+        std::size_t found = 0;
+        for (std::uint32_t cell = 0; cell < 2048u * 2048u; ++cell) {
+            found += map->tilesetOf(1 + cell % ids) != nullptr;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_TilesetOfEveryCellAmongTheMostSets)->Unit(benchmark::kMillisecond);
 
 }  // namespace

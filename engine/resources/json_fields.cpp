@@ -21,7 +21,7 @@ const rapidjson::Value* Fields::member(const char* key) const {
 }
 
 void Fields::fail(const std::string& what) {
-    if (error_->empty()) *error_ = where_ + ": " + what;
+    if (error_->empty()) *error_ = std::string(where_) + ": " + what;
 }
 
 void Fields::number(const char* key, float& out) {

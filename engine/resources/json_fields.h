@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
@@ -19,10 +20,11 @@ static_assert(RAPIDJSON_ALIGN(1) == 8, "RapidJSON must align its allocations to 
 
 namespace engine::json {
 
+// `where` names the object in fault messages; it is not copied, so it must outlive the Fields.
 class Fields {
 public:
-    Fields(const rapidjson::Value& object, std::string* error, std::string where)
-        : object_(object), error_(error), where_(std::move(where)) {}
+    Fields(const rapidjson::Value& object, std::string* error, std::string_view where)
+        : object_(object), error_(error), where_(where) {}
 
     bool has(const char* key) const { return object_.HasMember(key); }
     bool ok() const { return error_->empty(); }
@@ -47,7 +49,7 @@ private:
     const rapidjson::Value* member(const char* key) const;
     const rapidjson::Value& object_;
     std::string* error_;
-    std::string where_;
+    std::string_view where_;
 };
 
 // Parses JSON text without using the native stack for nesting; nothing with the fault in

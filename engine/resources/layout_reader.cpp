@@ -63,22 +63,40 @@ class Reader {
 public:
     explicit Reader(std::string* error) : error_(error) {}
 
-    // Reads one node and its subtree; false on the first fault.
-    bool readNode(const rapidjson::Value& value, LayoutNodeDesc& node, int depth,
-                  const std::string& path) {
-        if (depth > kMaxLayoutDepth) return fault(path + ": nested too deep");
-        if (!value.IsObject()) return fault(path + ": a node is not an object");
+    // Reads one node and its subtree; false on the first fault. `path_` holds the path of the
+    // node's parent on entry and on return: each node adds its own name and takes it off again,
+    // so no node copies its parent's path.
+    bool readNode(const rapidjson::Value& value, LayoutNodeDesc& node, int depth) {
+        if (depth > kMaxLayoutDepth) return fault(path_ + ": nested too deep");
+        if (!value.IsObject()) return fault(path_ + ": a node is not an object");
         ++nodeCount_;
-        json::Fields f(value, error_, path);
+        json::Fields f(value, error_, path_);
         std::string typeName = "node";
         f.string("type", typeName);
         if (!f.ok()) return false;
         auto type = layoutNodeTypeNamed(typeName);
-        if (!type) return fault(path + ": unknown type " + typeName);
+        if (!type) return fault(path_ + ": unknown type " + typeName);
         node.type = *type;
         f.string("name", node.name);
-        std::string where = path + "/" + (node.name.empty() ? typeName : node.name);
-        json::Fields g(value, error_, where);
+        const std::size_t parentLength = path_.size();
+        path_ += '/';
+        path_ += node.name.empty() ? typeName : node.name;
+        bool read = readOwnFields(value, node) && readChildren(value, node, depth);
+        path_.resize(parentLength);
+        return read;
+    }
+
+    bool fault(const std::string& what) {
+        if (error_->empty()) *error_ = what;
+        return false;
+    }
+
+    int nodeCount() const { return nodeCount_; }
+
+private:
+    // Everything of a node but its type, name and children; `path_` is the node's own path.
+    bool readOwnFields(const rapidjson::Value& value, LayoutNodeDesc& node) {
+        json::Fields g(value, error_, path_);
 
         node.anchor = centredByDefault(node.type) ? Vec2{0.5f, 0.5f} : Vec2{0, 0};
         node.touchEnabled = touchableByDefault(node.type);
@@ -157,27 +175,22 @@ public:
         g.size("innerSize", node.innerSize);
         g.boolean("bounce", node.bounce);
         g.number("itemMargin", node.itemMargin);
-        if (!g.ok()) return false;
+        return g.ok();
+    }
 
+    bool readChildren(const rapidjson::Value& value, LayoutNodeDesc& node, int depth) {
         auto children = value.FindMember("children");
         if (children == value.MemberEnd()) return true;
-        if (!children->value.IsArray()) return fault(where + ": children is not an array");
+        if (!children->value.IsArray()) return fault(path_ + ": children is not an array");
         node.children.resize(children->value.Size());
         for (rapidjson::SizeType i = 0; i < children->value.Size(); ++i) {
-            if (!readNode(children->value[i], node.children[i], depth + 1, where)) return false;
+            if (!readNode(children->value[i], node.children[i], depth + 1)) return false;
         }
         return true;
     }
 
-    bool fault(const std::string& what) {
-        if (error_->empty()) *error_ = what;
-        return false;
-    }
-
-    int nodeCount() const { return nodeCount_; }
-
-private:
     std::string* error_;
+    std::string path_;
     int nodeCount_ = 0;
 };
 
@@ -196,7 +209,7 @@ std::optional<LayoutDocument> parseLayout(std::string_view text, std::string* er
     }
     LayoutDocument layout;
     Reader reader(&fault);
-    if (reader.readNode(document, layout.root, 0, "")) {
+    if (reader.readNode(document, layout.root, 0)) {
         json::Fields f(document, &fault, "");
         f.size("size", layout.size);
         layout.root.type = LayoutNodeType::Node;

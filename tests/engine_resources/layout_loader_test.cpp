@@ -184,6 +184,10 @@ TEST_F(LayoutLoaderTest, MissingOrMalformedFilesGiveNullAndOneLine) {
         {"{\"size\": [1, 1], \"children\": [{\"position\": [1e300, 0]}]}", "position"},
         {"{\"size\": [1, 1], \"children\": [{\"type\": \"textAtlas\", \"startChar\": \"ab\"}]}",
          "startChar"},
+        // The fault names the node by its path, its parent's subtree read before it.
+        {"{\"size\": [1, 1], \"children\": [{\"name\": \"a\", \"children\": [{\"name\": "
+         "\"b\"}]}, {\"name\": \"c\", \"children\": [{\"type\": \"panel\", \"visible\": 1}]}]}",
+         "/node/c/panel: visible"},
     };
     for (const auto& c : cases) {
         Log::clear();
