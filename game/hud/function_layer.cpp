@@ -13,6 +13,7 @@
 #include "engine/widgets/text_atlas.h"
 #include "game/core/manager.h"
 #include "game/core/resource_names.h"
+#include "game/core/saturating_add.h"
 #include "game/hud/hud_rules.h"
 
 namespace {
@@ -253,7 +254,7 @@ void FunctionLayer::initStar() {
 }
 
 void FunctionLayer::addScore(int points) {
-    score = hud_rules::addCounter(score, points);
+    score = SaturatingAdd(score, points);
     for (const NeedGoods& goal : needGoods)
         if (goal.isScore && score >= goal.needNumber) isGoodsComplete = true;
 
@@ -368,7 +369,7 @@ void FunctionLayer::reduceStepNumber() {
 }
 
 void FunctionLayer::addFiveStep() {
-    stepNumber = hud_rules::addCounter(stepNumber, hud_rules::kExtraSteps);
+    stepNumber = SaturatingAdd(stepNumber, hud_rules::kExtraSteps);
 }
 
 bool FunctionLayer::isLostGame() const {
@@ -443,7 +444,7 @@ void FunctionLayer::addDiamond() {
             }),
         }));
     }
-    Manager::setDiamondNumber(hud_rules::addCounter(Manager::getDiamondNumber(), 1));
+    Manager::setDiamondNumber(SaturatingAdd(Manager::getDiamondNumber(), 1));
 }
 
 void FunctionLayer::buttonClick(engine::Object* sender, engine::Widget::TouchEventType type) {

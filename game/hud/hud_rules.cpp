@@ -1,7 +1,8 @@
 #include "game/hud/hud_rules.h"
 
 #include <algorithm>
-#include <limits>
+
+#include "game/core/saturating_add.h"
 
 namespace hud_rules {
 
@@ -36,7 +37,7 @@ ArrivalResult countArrival(std::vector<NeedGoods>& goals, QXBlockType type, bool
     for (std::size_t i = 0; i < goals.size(); ++i) {
         NeedGoods& goal = goals[i];
         if (goal.isFinish || !goalMatches(goal, type, isIceCube, isFrozen)) continue;
-        goal.collectNumber = addCounter(goal.collectNumber, 1);
+        goal.collectNumber = SaturatingAdd(goal.collectNumber, 1);
         if (goal.collectNumber < goal.needNumber) return {Arrival::counted, static_cast<int>(i)};
         goal.collectNumber = goal.needNumber;
         goal.isFinish = true;
@@ -119,13 +120,7 @@ SkillTouchResult touchSkillSlot(QXFunctionSkill skill, int stock, int diamonds) 
     if (stock > 0) return {SkillTouch::pickUp, stock, diamonds};
     const int price = skillPrice(skill);
     if (diamonds < price) return {SkillTouch::tooExpensive, stock, diamonds};
-    return {SkillTouch::bought, addCounter(stock, 1), diamonds - price};
-}
-
-int addCounter(int a, int b) {
-    const long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return {SkillTouch::bought, SaturatingAdd(stock, 1), diamonds - price};
 }
 
 }  // namespace hud_rules

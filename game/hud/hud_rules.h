@@ -95,8 +95,4 @@ struct SkillTouchResult {
 };
 SkillTouchResult touchSkillSlot(QXFunctionSkill skill, int stock, int diamonds);
 
-// a + b for the display's counters (score, stocks, diamonds), held at the int range instead of
-// wrapping.
-int addCounter(int a, int b);
-
 }  // namespace hud_rules

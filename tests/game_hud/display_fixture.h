@@ -1,24 +1,22 @@
 #pragma once
-// A headless engine with the asset pack, the level scene's sprite sheets and the game-state
-// service on test doubles, running an empty scene to which a test adds the heads-up display of a
-// level from the catalogue.
+// The game's level-scene fixture (the pack's sheets loaded as the loading scene loads them, the
+// game's state reset around each test) running an empty scene, to which a test adds the
+// heads-up display of a level from the catalogue, set up as the board sets it up.
 
 #include <string>
 #include <string_view>
 
-#include "engine/testing/engine_test.h"
-#include "engine/testing/test_platform.h"
 #include "engine/widgets/layout_lookup.h"
 #include "game/hud/function_layer.h"
+#include "tests/game_support/level_scene_test.h"
 
 namespace hud_test {
 
-class DisplayTest : public engine::EngineTest {
+class DisplayTest : public game_testing::LevelSceneTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    // The display of the 1-based level, set up as the board does and added to the scene.
+    // The display of the 1-based level, given the level and added to the scene.
     FunctionLayer* showDisplay(int level);
     // A node of the running scene by a name path whose first name may lie anywhere under the
     // scene, e.g. "topBarSp/scoreLabel" or "slotBgSp_3/tipSp".
@@ -31,10 +29,7 @@ protected:
     }
     // How many times the sound effect has been played.
     int soundCount(QXSoundEffect effect);
-    // Writes the running scene to a PNG in the screenshot folder; returns its path.
-    std::string screenshot(const std::string& name) const;
 
-    engine::TestPlatform platform;
     engine::Scene* scene = nullptr;
     FunctionLayer* display = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -447,6 +448,15 @@ TEST_F(DisplayTest, PauseDiamondsAndLevelDisplay) {
     EXPECT_FLOAT_EQ(diamond->getScaleX(), 1.0f);
     EXPECT_EQ(diamond->getOpacity(), 255);
 
+    // Counters stop at the int maximum instead of wrapping.
+    Manager::setDiamondNumber(INT_MAX);
+    display->addDiamond();
+    EXPECT_EQ(Manager::getDiamondNumber(), INT_MAX);
+    display->addScore(INT_MAX);
+    display->addScore(INT_MAX);
+    EXPECT_EQ(display->getScore(), INT_MAX);
+    EXPECT_EQ(display->getStarNumber(), 3);
+
     const float levelY = find("topBarSp/levelSp")->getPositionY();
     display->adjustLevelNum();
     EXPECT_FLOAT_EQ(find("topBarSp/levelSp")->getPositionY(), levelY + 23);
@@ -466,7 +476,7 @@ TEST_F(DisplayTest, ScreenshotOfAThreeGoalLevel) {
     display->addScore(7200);
     engine.stepSeconds(2);
     EXPECT_TRUE(engine::HeadlessEngine::missingAssets().empty());
-    const std::string path = screenshot("hud_three_goals.png");
+    const std::string path = screenshot("hud_three_goals");
     ASSERT_FALSE(path.empty());
 }
 
@@ -500,7 +510,7 @@ TEST_F(DisplayTest, ScreenshotOfATallBoardUnderTheDisplay) {
     const engine::Rect bar = topBar->getBoundingBox();
     const float barBottom = topBar->getParent()->convertToWorldSpace({bar.minX(), bar.minY()}).y;
     EXPECT_GE(barBottom + 6, topRowEdge) << "the bar covers at most a sliver of the top row";
-    ASSERT_FALSE(screenshot("hud_tall_board.png").empty());
+    ASSERT_FALSE(screenshot("hud_tall_board").empty());
 }
 
 TEST_F(DisplayTest, ScreenshotOfAScoreLevelWithEmptySkillSlots) {
@@ -513,7 +523,7 @@ TEST_F(DisplayTest, ScreenshotOfAScoreLevelWithEmptySkillSlots) {
     EXPECT_TRUE(engine::HeadlessEngine::missingAssets().empty());
     EXPECT_TRUE(find("topBarSp/needScoreStarSp")->isVisible());
     EXPECT_TRUE(find("topBarSp/needScoreText")->isVisible());
-    ASSERT_FALSE(screenshot("hud_score_goal.png").empty());
+    ASSERT_FALSE(screenshot("hud_score_goal").empty());
 }
 
 }  // namespace

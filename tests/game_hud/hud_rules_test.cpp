@@ -262,11 +262,5 @@ TEST(SkillSlots, PickUpBuyOrAskForDiamondsAtTheBounds) {
     EXPECT_EQ(hud_rules::skillPrice(QXFunctionSkill::none), 0);
 }
 
-TEST(Counters, AddingSaturatesInsteadOfWrapping) {
-    EXPECT_EQ(hud_rules::addCounter(INT_MAX - 1, 5), INT_MAX);
-    EXPECT_EQ(hud_rules::addCounter(INT_MIN + 1, -5), INT_MIN);
-    EXPECT_EQ(hud_rules::addCounter(40, 2), 42);
-}
-
 }  // namespace
 }  // namespace hud_test
