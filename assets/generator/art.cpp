@@ -90,6 +90,8 @@ bool paintFrame(const FrameRecipe& recipe, const Font& font, Image& out, std::st
             error = "unknown icon \"" + recipe.arg(0) + "\"";
             return false;
         }
+    } else if (style == "wheel") {
+        paintWheel(out, recipe.intArg(0, 8), colourArg(1, "gold"), colourArg(2, "white"));
     } else if (style == "gems") {
         paintGems(out, recipe.intArg(0, 1));
     } else {

@@ -12,6 +12,7 @@
 //   icon
 //   <bomb|lightning|hammer|star|gem|heart|lock|music|sound|avatar|cloud|check|cross|plus|minus>
 //   gems <count>                         a pile of diamonds
+//   wheel <sectors> <colour> <colour>    a prize wheel, sector 0 at the top, then counter-clockwise
 //   button <colour> [text] | round_button <colour> [text] | panel <colour> [title]
 //   banner <colour> <text> | text <colour> <text> | spinner <frame> <frames> | bar <colour>
 // Colours: red blue green purple pink yellow neutral grey white gold orange cyan brown dark.

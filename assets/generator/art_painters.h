@@ -41,5 +41,8 @@ void paintBar(Image& image, Rgba colour);
 // False for an unknown icon kind.
 bool paintIcon(Image& image, const Font& font, const std::string& kind);
 void paintGems(Image& image, int count);
+// A prize wheel of `sectors` pie slices in two alternating colours, sector 0 centred at the top
+// and the others following counter-clockwise.
+void paintWheel(Image& image, int sectors, Rgba first, Rgba second);
 
 }  // namespace assetgen

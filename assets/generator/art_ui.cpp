@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "art_painters.h"
 #include "shapes.h"
@@ -210,6 +211,30 @@ void paintGems(Image& image, int count) {
         const float d = count == 1 ? 0.0f : w * 0.2f;
         paintGem(image, w / 2 + d * std::sin(a), h / 2 - d * std::cos(a) + h * 0.04f, size, false);
     }
+}
+
+void paintWheel(Image& image, int sectors, Rgba first, Rgba second) {
+    const float w = static_cast<float>(image.width());
+    const Point c{w / 2, static_cast<float>(image.height()) / 2};
+    const float radius = w * 0.47f;
+    sectors = std::max(sectors, 2);
+    // Sector 0 is centred straight up; the others follow counter-clockwise, so that turning the
+    // wheel clockwise by k sector widths brings sector k to the top.
+    const float width = 2 * 3.14159265f / static_cast<float>(sectors);
+    constexpr int kArcSteps = 12;
+    for (int k = 0; k < sectors; ++k) {
+        const float middle = -width * static_cast<float>(k);
+        std::vector<Point> fan{c};
+        for (int step = 0; step <= kArcSteps; ++step) {
+            const float a = middle - width / 2 + width * static_cast<float>(step) / kArcSteps;
+            // Angles run clockwise from the top; picture rows grow downwards.
+            fan.push_back({c.x + radius * std::sin(a), c.y - radius * std::cos(a)});
+        }
+        const Rgba colour = k % 2 == 0 ? first : second;
+        fillPolygon(image, fan, radialGradient(lighter(colour, 0.45f), colour, c, radius));
+    }
+    strokeCircle(image, c, radius, w * 0.035f, solid(darker(first, 0.35f)));
+    fillCircle(image, c, w * 0.06f, solid(darker(first, 0.35f)));
 }
 
 }  // namespace assetgen

@@ -60,6 +60,26 @@ int MenusTest::timesPlayed(QXSoundEffect effect) {
     return platform.audio().effectCount(soundEffectFileNames[static_cast<int>(effect)]);
 }
 
+bool MenusTest::shows(const engine::Sprite* sprite, const std::string& frameName) {
+    const engine::SpriteFrame* frame =
+        engine::SpriteFrameCache::instance().findSpriteFrame(frameName);
+    return sprite && frame && sprite->isFrameDisplayed(frame);
+}
+
+void MenusTest::setTotalStars(int stars) {
+    int level = 0;
+    for (int left = stars; left > 0; left -= 3) {
+        ++level;
+        Manager::setLevelMaxRecord(level, {1000, left >= 3 ? 3 : left});
+    }
+    Manager::setPassMaxLevel(level);
+}
+
+void MenusTest::restartProcess() {
+    platform.reopenStore();
+    Manager::resetRunState();
+}
+
 void MenusTest::screenshot(const std::string& name) {
     std::filesystem::create_directories(SCREENSHOT_DIR);
     EXPECT_TRUE(

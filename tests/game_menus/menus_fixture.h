@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 #include "engine/testing/engine_test.h"
 #include "engine/testing/test_platform.h"
 #include "game/core/qx_types.h"
@@ -40,6 +41,23 @@ protected:
             count += dynamic_cast<T*>(child) != nullptr;
         return count;
     }
+
+    // The depth the level map adds its dialogs at.
+    static constexpr int kDialogDepth = 2;
+    // Adds the dialog to the scene at the map's depth and returns it.
+    template <class T>
+    T* open(T* dialog) {
+        if (dialog) scene->addChild(dialog, kDialogDepth);
+        return dialog;
+    }
+    // Whether the sprite shows the registered frame of that name.
+    static bool shows(const engine::Sprite* sprite, const std::string& frameName);
+    // Stores level records so that the star total is `stars` (three a level, the rest on the
+    // last one).
+    static void setTotalStars(int stars);
+    // Closes the store and opens it again, and forgets the run state: what a killed and
+    // restarted process keeps.
+    void restartProcess();
 
     // The texts of the toasts on the running scene, oldest first.
     std::vector<std::string> toastTexts() const;
