@@ -12,6 +12,7 @@
 #include "engine/widgets/text_atlas.h"
 #include "game/core/jni_manager.h"
 #include "game/core/manager.h"
+#include "game/core/native_callbacks.h"
 #include "game/menus/award_dialog_layer.h"
 #include "menus_fixture.h"
 
@@ -38,6 +39,8 @@ class AwardDialogTest : public MenusTest {
 protected:
     void SetUp() override {
         MenusTest::SetUp();
+        // The host's reports reach the game as they do in the app.
+        registerNativeCallbacks();
         // Three hearts, so that a heart prize shows in the counts.
         Manager::setHeartNumber(3);
     }
@@ -51,7 +54,7 @@ protected:
     }
 
     bool shown(const char* path) const {
-        engine::Node* node = engine.find(path);
+        engine::Node* node = find(path);
         EXPECT_NE(node, nullptr) << path;
         return node && node->isVisible();
     }
@@ -64,13 +67,13 @@ protected:
     }
 
     // Presses the pointer; the host is asked for the lucky-dial video.
-    void pressPointer() { ASSERT_TRUE(engine.tap("dialPanel/pointerButton")); }
+    void pressPointer() { ASSERT_TRUE(tap("dialPanel/pointerButton")); }
     // The host reports the watched video; the report arrives in the next frame.
     void reportVideo() {
         engine::HostBridge::reportVideoWatched(JniManager::kVideoLuckyDial);
         engine.stepFrames(1);
     }
-    float wheelRotation() const { return engine.find("dialPanel/dialSp")->getRotation(); }
+    float wheelRotation() const { return find("dialPanel/dialSp")->getRotation(); }
 
     engine::WeakRef<AwardDialogLayer> dialRef;
 };
@@ -103,10 +106,8 @@ TEST_F(AwardDialogTest, LockedReadyAndPlayingEachShowTheirPanelCaptionAndPointer
         EXPECT_EQ(visibleCaption(), c.caption);
         EXPECT_EQ(dial->getPointerButton()->isEnabled(), c.pointerEnabled);
         if (c.minutes) {
-            EXPECT_EQ(engine.find<engine::TextAtlas>("dialDisableSp/minuteText")->getString(),
-                      c.minutes);
-            EXPECT_EQ(engine.find<engine::TextAtlas>("dialDisableSp/secondText")->getString(),
-                      c.seconds);
+            EXPECT_EQ(find<engine::TextAtlas>("dialDisableSp/minuteText")->getString(), c.minutes);
+            EXPECT_EQ(find<engine::TextAtlas>("dialDisableSp/secondText")->getString(), c.seconds);
         }
         screenshot(std::string("lucky_dial_") + c.name + ".png");
         dial->removeFromParent(true);
@@ -146,9 +147,9 @@ TEST_F(AwardDialogTest, ASpinAsksForTheVideoThenPaysLocksAndComesToRestOnThePriz
     engine.stepFrames(2);
     EXPECT_FLOAT_EQ(wheelRotation(), static_cast<float>(dialRestAngle(slot)));
     EXPECT_TRUE(shown("bg/awardPanel"));
-    EXPECT_TRUE(shows(engine.find<engine::Sprite>("awardPanel/awardGoodsSp"), prize.picture));
-    EXPECT_FLOAT_EQ(engine.find("awardPanel/awardGoodsSp")->getScale(), prize.scale);
-    EXPECT_EQ(engine.find<engine::TextAtlas>("awardPanel/numText")->getString(),
+    EXPECT_TRUE(shows(find<engine::Sprite>("awardPanel/awardGoodsSp"), prize.picture));
+    EXPECT_FLOAT_EQ(find("awardPanel/awardGoodsSp")->getScale(), prize.scale);
+    EXPECT_EQ(find<engine::TextAtlas>("awardPanel/numText")->getString(),
               std::to_string(prize.amount));
     engine.stepSeconds(1);
     screenshot("lucky_dial_prize.png");
@@ -169,7 +170,7 @@ TEST_F(AwardDialogTest, ClosingMidSpinKeepsThePrizeAndTheWait) {
     reportVideo();
     const Stocks won = readStocks();
     engine.stepSeconds(1);
-    ASSERT_TRUE(engine.tap("bg/closeButton"));
+    ASSERT_TRUE(tap("bg/closeButton"));
     EXPECT_EQ(timesPlayed(QXSoundEffect::dialogClose), 1);
     engine.stepSeconds(0.5);
     EXPECT_EQ(dialRef.get(), nullptr) << "the dialog is gone";
@@ -241,7 +242,7 @@ TEST_F(AwardDialogTest, AVideoNeverReportedLeavesTheDialWaitingUntilItIsClosed) 
     engine.stepSeconds(30);
     EXPECT_EQ(visibleCaption(), "playingTextSp");
     EXPECT_FALSE(dialRef.get()->getPointerButton()->isEnabled());
-    ASSERT_TRUE(engine.tap("bg/closeButton"));
+    ASSERT_TRUE(tap("bg/closeButton"));
     engine.stepSeconds(0.5);
     EXPECT_EQ(dialRef.get(), nullptr);
     EXPECT_EQ(Manager::getLastDialNeedTime(), 0.0);
@@ -257,7 +258,7 @@ TEST_F(AwardDialogTest, ChaseLightsTakeTurnsEveryHalfSecond) {
         std::string lit;
         for (int n = 1; n <= AwardDialogLayer::kChaseLightCount; ++n) {
             const std::string path = "starSp/starEffect" + std::to_string(n);
-            if (engine.find(path)->getOpacity() == 255) lit += std::to_string(n);
+            if (find(path)->getOpacity() == 255) lit += std::to_string(n);
         }
         return lit;
     };

@@ -33,7 +33,7 @@ protected:
     // The diamonds flying now: the panel's children showing the flying frame.
     std::vector<engine::Sprite*> flyingDiamonds() const {
         std::vector<engine::Sprite*> flying;
-        engine::Node* panel = engine.find("bg");
+        engine::Node* panel = find("bg");
         if (!panel) return flying;
         for (engine::Node* child : panel->getChildren()) {
             auto* sprite = dynamic_cast<engine::Sprite*>(child);
@@ -90,7 +90,7 @@ TEST_F(DailyRewardTest, EachDayOfTheCyclePaysItsDiamondsOnItsTimeline) {
         Manager::setDailyRewardDay(row.storedDay);
         Manager::setDiamondNumber(10);
         openReward();
-        engine::Node* panel = engine.find("bg");
+        engine::Node* panel = find("bg");
         ASSERT_NE(panel, nullptr);
         const float restY = 640;
         EXPECT_FLOAT_EQ(panel->getPositionY(), restY + 640 + panel->getContentSize().height / 2)
@@ -131,13 +131,13 @@ TEST_F(DailyRewardTest, TheDaysSlotsChangePictureAndTheLightStandsBehindToday) {
     openReward();
     engine.stepSeconds(1.6);
     for (int slot = 1; slot <= 5; ++slot) {
-        const auto* sprite = engine.find<engine::Sprite>("bg/diamondSp" + std::to_string(slot));
+        const auto* sprite = find<engine::Sprite>("bg/diamondSp" + std::to_string(slot));
         const std::string paid = "daily_dialog_diamond_" + std::to_string(slot) + ".png";
         EXPECT_EQ(shows(sprite, paid), slot <= 3) << "slot " << slot;
     }
-    engine::Node* light = engine.find("bg/lightSp");
+    engine::Node* light = find("bg/lightSp");
     EXPECT_TRUE(light->isVisible());
-    EXPECT_FLOAT_EQ(light->getPositionX(), engine.find("bg/diamondSp3")->getPositionX());
+    EXPECT_FLOAT_EQ(light->getPositionX(), find("bg/diamondSp3")->getPositionX());
     screenshot("daily_reward_day3.png");
 }
 

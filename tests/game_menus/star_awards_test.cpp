@@ -32,10 +32,8 @@ protected:
         return awards;
     }
 
-    std::string sentence() const {
-        return engine.find<engine::Text>("bg/contentText")->getString();
-    }
-    std::string reward() const { return engine.find<engine::TextAtlas>("bg/numText")->getString(); }
+    std::string sentence() const { return find<engine::Text>("bg/contentText")->getString(); }
+    std::string reward() const { return find<engine::TextAtlas>("bg/numText")->getString(); }
     bool getEnabled() const { return awardsRef.get()->getGetButton()->isEnabled(); }
     bool getShowsEnabledPicture() const {
         const engine::Picture& normal =
@@ -109,7 +107,7 @@ TEST_F(StarAwardsTest, ThirtyFiveStarsClaimThreeAwardsInARow) {
     for (Claim claim : {Claim{2, 10, 1.5}, Claim{4, 20, 1.7}, Claim{6, 30, 1.9}}) {
         SCOPED_TRACE("threshold " + std::to_string(claim.threshold));
         ASSERT_TRUE(getEnabled());
-        ASSERT_TRUE(engine.tap("bg/getButton"));  // released in the second of two frames
+        ASSERT_TRUE(tap("bg/getButton"));  // released in the second of two frames
         diamonds += claim.paid;
         EXPECT_EQ(Manager::getDiamondNumber(), diamonds) << "paid with the press";
         EXPECT_EQ(Manager::getLastStarAwardStarNumber(), claim.threshold);
@@ -131,7 +129,7 @@ TEST_F(StarAwardsTest, ThirtyFiveStarsClaimThreeAwardsInARow) {
     EXPECT_EQ(reward(), "8");
     EXPECT_FALSE(getEnabled());
     EXPECT_EQ(flyingDiamonds(), 2 + 4 + 6) << "spent diamonds stay, transparent";
-    ASSERT_TRUE(engine.tap("bg/getButton"));
+    ASSERT_TRUE(tap("bg/getButton"));
     EXPECT_EQ(Manager::getDiamondNumber(), diamonds) << "below the threshold nothing happens";
 }
 
@@ -178,7 +176,7 @@ TEST_F(StarAwardsTest, DiamondsFlyFromTheIconToTheTargetUnlessTheTargetIsZero) {
 
 TEST_F(StarAwardsTest, CloseShrinksTheDialogAwayWithoutASound) {
     openAwards();
-    ASSERT_TRUE(engine.tap("bg/closeButton"));
+    ASSERT_TRUE(tap("bg/closeButton"));
     engine.stepSeconds(0.3);
     EXPECT_EQ(awardsRef.get(), nullptr);
     EXPECT_TRUE(platform.audio().effects().empty());
