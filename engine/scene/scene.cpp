@@ -9,6 +9,13 @@ Scene* Scene::create() {
     return createObject<Scene>();
 }
 
+Scene* Scene::createWith(Node* content) {
+    if (!content) return nullptr;
+    Scene* scene = create();
+    if (scene) scene->addChild(content);
+    return scene;
+}
+
 bool Scene::init() {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});

@@ -9,6 +9,9 @@ namespace engine {
 class Scene : public Node {
 public:
     static Scene* create();
+    // A new scene holding `content` (a screen's layer); nullptr when `content` is nullptr, as
+    // when the layer's set-up failed.
+    static Scene* createWith(Node* content);
     bool init() override;
 };
 

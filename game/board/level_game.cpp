@@ -1,11 +1,7 @@
 #include "game/board/level_game.h"
 
 engine::Scene* LevelGame::createScene(int level) {
-    engine::Scene* scene = engine::Scene::create();
-    LevelGame* layer = create(level);
-    if (!scene || !layer) return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return engine::Scene::createWith(create(level));
 }
 
 LevelGame* LevelGame::create(int level) {

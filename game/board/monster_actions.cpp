@@ -1,6 +1,5 @@
 #include "game/board/monster_actions.h"
 
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,12 +38,8 @@ constexpr std::uint8_t kGlowDim = 100;
 constexpr std::uint8_t kGlowBright = 255;
 
 std::vector<std::string> neutralIdleFrameNames() {
-    std::vector<std::string> names;
-    for (int i = 1; i <= kNeutralIdleFrameCount; ++i) {
-        char name[64];
-        std::snprintf(name, sizeof name, kNeutralIdleFrameFormat, i);
-        names.emplace_back(name);
-    }
+    std::vector<std::string> names =
+        engine::numberedFrameNames(kNeutralIdleFrameFormat, 1, kNeutralIdleFrameCount);
     names.push_back(names.front());
     return names;
 }

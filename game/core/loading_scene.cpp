@@ -1,6 +1,5 @@
 #include "game/core/loading_scene.h"
 
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -95,11 +94,7 @@ void LoadingScene::setAsyncLoads(AsyncLoads loads) {
 }
 
 engine::Scene* LoadingScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    LoadingScene* layer = create();
-    if (!scene || !layer) return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return engine::Scene::createWith(create());
 }
 
 LoadingScene* LoadingScene::create() {
@@ -121,12 +116,8 @@ void LoadingScene::initObject() {
     if (engine::Node* layout = engine::loadLayout(kLayoutFile)) {
         addChild(layout);
         if (auto* icon = engine::findByPath<engine::Sprite>(layout, {kPanelName, kIconName})) {
-            std::vector<std::string> frames;
-            for (int i = 0; i < kIconFrameCount; ++i) {
-                char name[32];
-                std::snprintf(name, sizeof name, kIconFrameFormat, i);
-                frames.emplace_back(name);
-            }
+            const std::vector<std::string> frames =
+                engine::numberedFrameNames(kIconFrameFormat, 0, kIconFrameCount - 1);
             if (engine::FrameAnimation* animation =
                     engine::createFrameAnimation(frames, kIconFrameSeconds)) {
                 icon->runAction(

@@ -1,11 +1,7 @@
 #include "game/menus/home.h"
 
 engine::Scene* Home::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    Home* layer = create();
-    if (!scene || !layer) return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return engine::Scene::createWith(create());
 }
 
 Home* Home::create() {

@@ -1,11 +1,7 @@
 #include "game/menus/level_select_game.h"
 
 engine::Scene* LevelSelectGame::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    LevelSelectGame* layer = create();
-    if (!scene || !layer) return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return engine::Scene::createWith(create());
 }
 
 LevelSelectGame* LevelSelectGame::create() {

@@ -26,6 +26,14 @@ protected:
     }
 };
 
+TEST_F(NodeKindsTest, ASceneCreatedWithContentHoldsItAndNoContentGivesNoScene) {
+    Layer* layer = Layer::create();
+    Scene* scene = Scene::createWith(layer);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getChildren(), std::vector<Node*>{layer});
+    EXPECT_EQ(Scene::createWith(nullptr), nullptr) << "a screen whose set-up failed";
+}
+
 TEST_F(NodeKindsTest, ASpriteTakesTheSizeOfItsPictureAndDrawsItsRectangle) {
     Sprite* whole = Sprite::createWithTexture(texture);
     EXPECT_EQ(whole->getContentSize(), Size(40, 40));
