@@ -131,7 +131,19 @@ TEST_F(AwardDialogTest, ASpinAsksForTheVideoThenPaysLocksAndComesToRestOnThePriz
     ASSERT_GE(slot, 0);
     ASSERT_LT(slot, kDialSlotCount);
     const DialPrize& prize = dialPrizes()[static_cast<std::size_t>(slot)];
-    EXPECT_NE(readStocks(), before) << "the prize is credited as the spin starts";
+    Stocks expected = before;
+    switch (prize.kind) {
+        case DialPrizeKind::diamonds:
+            expected.diamonds += prize.amount;
+            break;
+        case DialPrizeKind::heart:
+            expected.hearts += 1;
+            break;
+        case DialPrizeKind::skill:
+            expected.skills += 1;
+            break;
+    }
+    EXPECT_EQ(readStocks(), expected) << "the drawn prize is credited as the spin starts";
     EXPECT_EQ(Manager::getLastDialNeedTime(), kDialLockSeconds) << "and the wait stored with it";
     EXPECT_EQ(timesPlayed(QXSoundEffect::dialEffect), 1);
     EXPECT_FALSE(Manager::getIsFinishWatchingAds());
