@@ -57,6 +57,15 @@ const char* methodName(HttpMethod method) {
     return "?";
 }
 
+// A token goes into a header line: a control character (CR or LF above all) would end the line
+// and let the rest of the value write headers or a request of its own.
+bool hasControlCharacter(std::string_view text) {
+    for (unsigned char ch : text) {
+        if (ch < 0x20 || ch == 0x7F) return true;
+    }
+    return false;
+}
+
 // The code and text a failed response gives the game.
 std::pair<int, std::string> failureOf(const HttpResponse& response) {
     int code = response.status > 0 ? static_cast<int>(response.status) : kSocialNoAnswer;
@@ -74,6 +83,10 @@ HttpSocialAgent::HttpSocialAgent(HttpClient& client, std::string graphApiBase,
       token_(std::move(accessToken)),
       state_(std::make_shared<State>()) {
     while (!base_.empty() && base_.back() == '/') base_.pop_back();
+    if (hasControlCharacter(token_)) {
+        log("social: the access token holds control characters and is not used; logins fail");
+        token_.clear();
+    }
 }
 
 HttpSocialAgent::~HttpSocialAgent() = default;

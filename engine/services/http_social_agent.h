@@ -4,7 +4,8 @@
 //
 // - login checks the token with GET <graph>/me?fields=id,name and takes the user id from the
 //   reply; the permissions are those the token was issued with (the list asked for is logged,
-//   not sent). No token configured: the login fails.
+//   not sent). No token configured, or one holding a control character (CR, LF, ...), which is
+//   refused with a log line and never sent: the login fails.
 // - request sends GET and DELETE parameters in the query, POST parameters as a form body.
 //   Characters of the path outside [A-Za-z0-9-._~/:,] are percent-encoded, so a path taken
 //   from a reply cannot leave the Graph address; a path with a "." or ".." segment is refused

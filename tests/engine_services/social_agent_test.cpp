@@ -223,6 +223,26 @@ TEST_F(HttpSocialAgentTest, LoginChecksTheTokenAndTakesTheUserId) {
     EXPECT_EQ(graph.requests().size(), 2u);  // nothing sent without a token
 }
 
+// A token is written into a header line: one that could end the line is never sent.
+TEST_F(HttpSocialAgentTest, ATokenWithControlCharactersIsRefusedAndNothingIsSent) {
+    for (std::string token : {std::string(kToken) + "\r\nX-Injected: 1", std::string(kToken) + "\n",
+                              std::string("\t") + kToken, std::string(kToken) + '\x7f',
+                              std::string(kToken) + '\0' + "tail"}) {
+        SCOPED_TRACE(::testing::PrintToString(token));
+        Log::clear();
+        HttpSocialAgent agent(client, base, token);
+        EXPECT_TRUE(Log::contains("social: the access token holds control characters"));
+        AnswerSlot slot;
+        agent.login("public_profile", slot.callback());
+        EXPECT_NE(await(slot).code, kSocialSuccess);
+        EXPECT_FALSE(agent.isLoggedIn());
+        AnswerSlot request;
+        agent.request("me/friends", kSocialGet, {}, request.callback());
+        EXPECT_NE(await(request).code, kSocialSuccess);
+    }
+    EXPECT_TRUE(graph.requests().empty());
+}
+
 TEST_F(HttpSocialAgentTest, ALoginReplyWithoutAUsableIdFailsWithoutACrash) {
     for (Graph::Variant variant : {Graph::Variant::deepNesting, Graph::Variant::withoutId,
                                    Graph::Variant::wrongKind, Graph::Variant::unauthorised}) {
