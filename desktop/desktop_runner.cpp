@@ -136,7 +136,10 @@ int DesktopRunner::run() {
         if (renderer_) writeScreenshot();
     }
     if (options_.wantsScreenshot() && !screenshotWritten_) {
-        engine::log("screenshot: none written (the run ended before it was due)");
+        // A file that could not be written has said so already.
+        if (!screenshotFailed_) {
+            engine::log("screenshot: none written (the run ended before it was due)");
+        }
         result = 1;
     }
     runner.setDrawer(nullptr);

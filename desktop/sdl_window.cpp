@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/base/log.h"
 
@@ -16,9 +17,21 @@ bool displayNamed() {
     return named("DISPLAY") || named("WAYLAND_DISPLAY");
 }
 
+bool drawsNowhere(std::string_view videoDriver) {
+    return videoDriver == "dummy" || videoDriver == "offscreen" || videoDriver == "evdev";
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         engine::log("window: no video (%s)", SDL_GetError());
+        return nullptr;
+    }
+    // When no display answers (DISPLAY names no server) SDL falls back to a driver that draws
+    // nowhere: a window there would run forever without being seen.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); !driver || drawsNowhere(driver)) {
+        engine::log("window: no display can be reached (video driver %s); running headless",
+                    driver ? driver : "none");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     std::unique_ptr<SdlWindow> window(new SdlWindow());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/geometry.h"
 #include "engine/render/image.h"
@@ -17,10 +18,13 @@ namespace desktop {
 
 // True when the environment names a display (DISPLAY or WAYLAND_DISPLAY).
 bool displayNamed();
+// True for SDL's video drivers that show nothing on any screen ("dummy", "offscreen", "evdev").
+bool drawsNowhere(std::string_view videoDriver);
 
 class SdlWindow {
 public:
-    // A resizable window, or nullptr (with a log line) when the video system cannot start.
+    // A resizable window, or nullptr (with a log line) when the video system cannot start or
+    // has no display to show it on.
     static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;

@@ -1,6 +1,7 @@
 // The desktop runner without a window: its command line, fixed-step headless runs and their
 // screenshots, and the translation of window events into touches, keys and life-cycle calls.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +13,9 @@
 
 #include "desktop/desktop_runner.h"
 #include "desktop/event_translator.h"
+#include "engine/base/log.h"
 #include "engine/resources/image_decoder.h"
+#include "engine/testing/scoped_environment.h"
 #include "probe_application.h"
 
 namespace engine::testing_render {
@@ -150,6 +153,42 @@ TEST_F(HeadlessRunner, AScreenshotThatNeverCameFailsTheRun) {
     DesktopRunner runner(app_, options);
     EXPECT_EQ(runner.run(), 1);
     EXPECT_FALSE(std::filesystem::exists(shot_));
+}
+
+TEST_F(HeadlessRunner, AScreenshotThatCannotBeWrittenSaysSoOnceAndFailsTheRun) {
+    for (bool atAFrame : {true, false}) {
+        SCOPED_TRACE(atAFrame ? "at a frame" : "the last frame");
+        Log::clear();
+        RunnerOptions options = quiet();
+        options.screenshotPath = (shot_.parent_path() / "no-such-folder" / "shot.png").string();
+        if (atAFrame) options.screenshotFrame = 5;
+        DesktopRunner runner(app_, options);
+        EXPECT_EQ(runner.run(), 1);
+        EXPECT_EQ(Log::count("screenshot: cannot write"), 1);
+        EXPECT_FALSE(Log::contains("none written")) << "the write was due and failed";
+        SceneRunner::instance().reset();
+    }
+}
+
+// DISPLAY naming no server makes SDL fall back to a driver that shows nothing: the run goes on
+// headless, with a headless run's end, instead of forever in a window nobody sees.
+TEST_F(HeadlessRunner, AVideoDriverThatShowsNothingRunsHeadless) {
+    for (const char* driver : {"offscreen", "dummy"}) {
+        SCOPED_TRACE(driver);
+        Log::clear();
+        ScopedEnvironment display("DISPLAY", ":12345");
+        ScopedEnvironment videoDriver("SDL_VIDEODRIVER", driver);
+        RunnerOptions options;
+        DesktopRunner runner(app_, options);
+        bool windowed = false;
+        runner.setAfterFrame([&](std::uint64_t) { windowed = windowed || runner.isWindowed(); });
+        EXPECT_EQ(runner.run(), 0);
+        EXPECT_FALSE(windowed);
+        EXPECT_EQ(runner.frames(), 60u);
+        EXPECT_EQ(Log::count("running headless"), 1);
+        SceneRunner::instance().reset();
+    }
+    SDL_Quit();
 }
 
 TEST_F(HeadlessRunner, AFailedLaunchFailsTheRun) {

@@ -4,30 +4,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "desktop/desktop_runner.h"
+#include "engine/testing/scoped_environment.h"
 #include "probe_application.h"
 #include "xvfb_server.h"
 
 namespace engine::testing_render {
 namespace {
 
-// Sets (or, with nullptr, unsets) an environment variable for the scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using ScopedEnv = engine::ScopedEnvironment;
 
 void pushButton(Uint32 type, Uint32 window, int x, int y) {
     SDL_Event e{};
