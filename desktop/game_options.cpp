@@ -24,20 +24,33 @@ std::optional<ScheduledReport> parseReport(std::string_view text, ScheduledRepor
         value.empty() || report.afterFrame == 0) {
         return {};
     }
+    // The host sells two packs and shows two kinds of video.
+    if (report.value != 1 && report.value != 2) return {};
     return report;
 }
 
 }  // namespace
 
-const char* gameUsage() {
+std::string gameUsage(const std::string& defaultAssetDirectory,
+                      const std::string& defaultDataDirectory) {
     return "game options:\n"
-           "  --assets DIR            the asset pack\n"
-           "  --data DIR              where the game keeps its state\n"
-           "  --offline               the host says the network is down\n"
+           "  --assets DIR            the asset pack (default: " +
+           defaultAssetDirectory +
+           ")\n"
+           "  --data DIR              where the game keeps its state (default: " +
+           defaultDataDirectory +
+           ")\n"
+           "  --offline               the host says the network is down (default: it is up)\n"
            "  --answer-requests       the host grants every purchase and video at once\n"
-           "  --purchase-at F:PACK    report purchase PACK (1 or 2) after frame F\n"
+           "                          (default: only the keys and the two options below do)\n"
+           "  --purchase-at F:PACK    report purchase PACK (1 or 2) after frame F (repeatable)\n"
            "  --video-at F:KIND       report video KIND (1 or 2) watched after frame F\n"
-           "in a window, keys 1 and 2 report a purchase, V and D a watched video (1 and 2)\n";
+           "                          (repeatable)\n"
+           "in a window, keys 1 and 2 report a purchase, V and D a watched video (1 and 2)\n"
+           "\n"
+           "The game's state (hearts, diamonds, levels won, switches) lives in the data folder:\n"
+           "a second run continues the same save. To start a fresh game, name a new or empty\n"
+           "folder with --data. One running copy of the game uses a data folder at a time.\n";
 }
 
 std::string defaultDataDirectory(const engine::EnvironmentLookup& environment) {
@@ -65,7 +78,7 @@ ParsedGameOptions parseGameOptions(int argc, const char* const* argv,
             return std::string_view(argv[++i]);
         };
         auto fail = [&](const char* what) {
-            parsed.message = std::string(arg) + ": " + what + "\n" + gameUsage();
+            parsed.message = std::string(arg) + ": " + what + "\n";
             return parsed;
         };
         if (arg == "--help" || arg == "-h") {
@@ -87,14 +100,15 @@ ParsedGameOptions parseGameOptions(int argc, const char* const* argv,
                                                : ScheduledReport::Kind::video;
             auto text = value();
             auto report = text ? parseReport(*text, kind) : std::nullopt;
-            if (!report) return fail("needs FRAME:VALUE with a frame of 1 or more");
+            if (!report)
+                return fail("needs FRAME:VALUE with a frame of 1 or more and a value of 1 or 2");
             options.reports.push_back(*report);
         } else {
             parsed.runnerArguments.emplace_back(arg);
         }
     }
     if (parsed.helpAsked) {
-        parsed.message = gameUsage();
+        parsed.message = gameUsage(defaultAssetDirectory, defaultDataDirectory(environment));
         return parsed;
     }
     if (options.dataDirectory.empty()) options.dataDirectory = defaultDataDirectory(environment);

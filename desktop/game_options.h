@@ -7,8 +7,9 @@
 //                           else ~/.local/share/monster-link)
 //   --offline               the host says the network is down
 //   --answer-requests       the host answers every purchase and video request at once
-//   --purchase-at F:PACK    the host reports purchase PACK after frame F (repeatable)
-//   --video-at F:KIND       the host reports video KIND watched after frame F (repeatable)
+//   --purchase-at F:PACK    the host reports purchase PACK (1 or 2) after frame F (repeatable)
+//   --video-at F:KIND       the host reports video KIND (1 or 2) watched after frame F
+//                           (repeatable)
 
 #include <cstdint>
 #include <optional>
@@ -39,7 +40,7 @@ struct GameOptions {
 struct ParsedGameOptions {
     std::optional<GameOptions> options;        // empty when the line is wrong or asks for help
     std::vector<std::string> runnerArguments;  // the program name, then what the runner reads
-    std::string message;                       // why, or the usage text
+    std::string message;                       // why (one line), or the usage text
     bool helpAsked = false;
 };
 
@@ -50,6 +51,8 @@ std::string defaultDataDirectory(const engine::EnvironmentLookup& environment);
 ParsedGameOptions parseGameOptions(int argc, const char* const* argv,
                                    const std::string& defaultAssetDirectory,
                                    const engine::EnvironmentLookup& environment);
-const char* gameUsage();
+// The game's options with the defaults of this run, and where the state is kept.
+std::string gameUsage(const std::string& defaultAssetDirectory,
+                      const std::string& defaultDataDirectory);
 
 }  // namespace desktop

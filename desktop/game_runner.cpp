@@ -67,14 +67,17 @@ void waitForLoaders() {
 }  // namespace
 
 int runGame(int argc, const char* const* argv) {
-    ParsedGameOptions game =
-        parseGameOptions(argc, argv, MONSTER_LINK_ASSET_PACK, engine::Settings::systemEnvironment);
+    const engine::EnvironmentLookup& environment = engine::Settings::systemEnvironment;
+    ParsedGameOptions game = parseGameOptions(argc, argv, MONSTER_LINK_ASSET_PACK, environment);
     if (game.helpAsked) {
-        std::printf("%s%s", runnerUsage(), gameUsage());
+        std::printf("%s%s", runnerUsage(), game.message.c_str());
         return 0;
     }
+    // A wrong option gets the whole usage: the runner's options and the game's.
+    const std::string gameOptions =
+        gameUsage(MONSTER_LINK_ASSET_PACK, defaultDataDirectory(environment));
     if (!game.options) {
-        std::fputs(game.message.c_str(), stderr);
+        std::fprintf(stderr, "%s%s%s", game.message.c_str(), runnerUsage(), gameOptions.c_str());
         return 2;
     }
     std::vector<const char*> runnerArgv;
@@ -82,8 +85,13 @@ int runGame(int argc, const char* const* argv) {
     ParsedOptions runner =
         parseRunnerOptions(static_cast<int>(runnerArgv.size()), runnerArgv.data());
     if (!runner.options) {
-        std::fputs(runner.message.c_str(), runner.helpAsked ? stdout : stderr);
-        return runner.helpAsked ? 0 : 2;
+        std::fprintf(stderr, "%s%s", runner.message.c_str(), gameOptions.c_str());
+        return 2;
+    }
+    if (std::string problem = assetPackProblem(game.options->assetDirectory); !problem.empty()) {
+        std::fprintf(stderr, "%s\n(--assets DIR names the pack; the build assembles one in %s)\n",
+                     problem.c_str(), MONSTER_LINK_ASSET_PACK);
+        return 2;
     }
 
     // Two copies on one data folder would each write their own values over the other's: the

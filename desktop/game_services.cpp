@@ -1,5 +1,8 @@
 #include "desktop/game_services.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/base/log.h"
 #include "engine/resources/file_system.h"
 #include "engine/resources/resource_hooks.h"
@@ -9,6 +12,20 @@
 #include "game/core/native_callbacks.h"
 
 namespace desktop {
+
+std::string assetPackProblem(const std::string& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        return "the asset folder " + folder + " does not exist";
+    }
+    const std::filesystem::path settings =
+        std::filesystem::path(folder) / GameServices::kSettingsFile;
+    if (!std::filesystem::is_regular_file(settings, error)) {
+        return folder + " is not the game's asset pack: it has no " + GameServices::kSettingsFile;
+    }
+    return "";
+}
+
 GameServices::GameServices(const GameOptions& options, bool useSoundDevice) {
     engine::FileSystem& files = engine::FileSystem::instance();
     std::string root = options.assetDirectory;

@@ -15,6 +15,11 @@
 
 namespace desktop {
 
+// Why a folder is not an asset pack the game can start from (it is missing, or lacks the pack's
+// settings file), or "" when it is one. Checked before the start, so that a wrong --assets is one
+// clear error rather than a missing asset for every file.
+std::string assetPackProblem(const std::string& folder);
+
 class GameServices {
 public:
     // The pack's settings file, under its root.

@@ -37,14 +37,19 @@ bool parseWindowSize(std::string_view text, int& width, int& height) {
 
 const char* runnerUsage() {
     return "options:\n"
-           "  --headless              run without a window\n"
-           "  --frames N              stop after N frames\n"
-           "  --seconds S             stop after S seconds of frame time\n"
-           "  --screenshot-frame N    write a screenshot after frame N\n"
+           "  --headless              run without a window (default: a window when a display\n"
+           "                          answers, headless otherwise)\n"
+           "  --frames N              stop after N frames (default: in a window, when it is\n"
+           "                          closed; headless, after the screenshot or 60 frames)\n"
+           "  --seconds S             stop after S seconds of frame time (default: as --frames)\n"
+           "  --screenshot-frame N    write a screenshot after frame N (default: none)\n"
            "  --screenshot-at S       write a screenshot once S seconds have passed\n"
-           "  --screenshot PATH       screenshot file (alone: the last frame)\n"
-           "  --fixed-step            exact 1/60 s frames, as fast as possible\n"
-           "  --window WxH            starting window size (default 360x640)\n";
+           "                          (default: none)\n"
+           "  --screenshot PATH       screenshot file (default: screenshot.png); given alone,\n"
+           "                          the last frame is written\n"
+           "  --fixed-step            exact 1/60 s frames, as fast as possible (default: real\n"
+           "                          time in a window; headless always steps exactly)\n"
+           "  --window WxH            starting window size (default: 360x640)\n";
 }
 
 ParsedOptions parseRunnerOptions(int argc, const char* const* argv) {

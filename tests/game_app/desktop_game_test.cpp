@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/desktop_host.h"
@@ -79,12 +81,71 @@ TEST(GameOptionsTest, RejectsMissingOrMalformedValues) {
                                           {"--purchase-at", "50"},
                                           {"--purchase-at", "0:1"},
                                           {"--video-at", "x:1"},
-                                          {"--video-at", "5:"}}) {
+                                          {"--video-at", "5:"},
+                                          {"--purchase-at", "5:3"},
+                                          {"--purchase-at", "5:-1"},
+                                          {"--video-at", "5:0"}}) {
         desktop::ParsedGameOptions parsed = parse(args);
         EXPECT_FALSE(parsed.options) << args[0];
         EXPECT_FALSE(parsed.message.empty());
     }
     EXPECT_TRUE(parse({"--help"}).helpAsked);
+}
+
+TEST(GameOptionsTest, HelpGivesEachDefaultAndWhereTheSaveIs) {
+    desktop::ParsedGameOptions help = parse({"--help"});
+    ASSERT_TRUE(help.helpAsked);
+    for (const char* text :
+         {"--assets DIR            the asset pack (default: /pack)",
+          "--data DIR              where the game keeps its state (default: "
+          "/home/p/.local/share/monster-link)",
+          "a second run continues the same save", "To start a fresh game, name a new or empty",
+          "--purchase-at F:PACK    report purchase PACK (1 or 2)"}) {
+        EXPECT_NE(help.message.find(text), std::string::npos) << text << "\n" << help.message;
+    }
+}
+
+// What the program prints on stderr and the status it ends with, for a run that stops before
+// the game starts.
+struct EarlyEnd {
+    int status;
+    std::string said;
+};
+
+EarlyEnd runGame(std::vector<const char*> args) {
+    args.insert(args.begin(), "monster_link");
+    ::testing::internal::CaptureStderr();
+    int status = desktop::runGame(static_cast<int>(args.size()), args.data());
+    return {status, ::testing::internal::GetCapturedStderr()};
+}
+
+TEST(GameRunTest, AWrongOptionShowsTheRunnersAndTheGamesOptions) {
+    for (std::vector<const char*> args :
+         {std::vector<const char*>{"--bogus"}, {"--frames", "0"}, {"--video-at", "10:7"}}) {
+        EarlyEnd end = runGame(args);
+        EXPECT_EQ(end.status, 2) << args[0];
+        EXPECT_EQ(end.said.rfind(std::string(args[0]) + ": ", 0), 0u) << end.said;
+        EXPECT_NE(end.said.find("\n  --headless"), std::string::npos) << end.said;
+        EXPECT_NE(end.said.find("\ngame options:\n  --assets"), std::string::npos) << end.said;
+    }
+}
+
+TEST(GameRunTest, AFolderThatIsNoAssetPackIsOneErrorAtStart) {
+    engine::TempFolder dir;
+    std::filesystem::create_directories(dir.file("empty"));
+    const std::string missing = dir.file("missing");
+    const std::string empty = dir.file("empty");
+    for (const auto& [folder, message] :
+         {std::pair{missing, "the asset folder " + missing + " does not exist\n"},
+          std::pair{empty,
+                    empty + " is not the game's asset pack: it has no res/settings.json\n"}}) {
+        EarlyEnd end = runGame(
+            {"--headless", "--assets", folder.c_str(), "--data", dir.file("state").c_str()});
+        EXPECT_EQ(end.status, 2);
+        EXPECT_EQ(end.said.rfind(message, 0), 0u) << end.said;
+        EXPECT_EQ(std::count(end.said.begin(), end.said.end(), '\n'), 2) << end.said;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("state"))) << "nothing was started";
 }
 
 TEST(GameRunTest, ASecondCopyOnTheSameDataFolderStopsBeforeTouchingIt) {
@@ -94,12 +155,10 @@ TEST(GameRunTest, ASecondCopyOnTheSameDataFolderStopsBeforeTouchingIt) {
     auto firstCopy = engine::FolderLock::acquire(data, why);
     ASSERT_TRUE(firstCopy) << why;
 
-    const char* args[] = {"monster_link", "--headless", "--frames", "1", "--data", data.c_str()};
-    ::testing::internal::CaptureStderr();
-    int status = desktop::runGame(static_cast<int>(std::size(args)), args);
-    std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(status, 0);
-    EXPECT_NE(said.find(data + " is in use by another running copy"), std::string::npos) << said;
+    EarlyEnd end = runGame({"--headless", "--frames", "1", "--data", data.c_str()});
+    EXPECT_NE(end.status, 0);
+    EXPECT_NE(end.said.find(data + " is in use by another running copy"), std::string::npos)
+        << end.said;
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(data)) {
         names.push_back(entry.path().filename().string());
