@@ -145,7 +145,9 @@ TEST_F(AwardDialogTest, ASpinAsksForTheVideoThenPaysLocksAndComesToRestOnThePriz
     }
     EXPECT_EQ(readStocks(), expected) << "the drawn prize is credited as the spin starts";
     EXPECT_EQ(Manager::getLastDialNeedTime(), kDialLockSeconds) << "and the wait stored with it";
+    EXPECT_EQ(timesPlayed(QXSoundEffect::buttonClick), 1);
     EXPECT_EQ(timesPlayed(QXSoundEffect::dialEffect), 1);
+    EXPECT_FLOAT_EQ(platform.audio().music().volume, AwardDialogLayer::kSpinMusicVolume);
     EXPECT_FALSE(Manager::getIsFinishWatchingAds());
 
     engine.stepSeconds(2);
