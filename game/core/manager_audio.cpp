@@ -6,7 +6,7 @@
 #include "engine/services/key_value_store.h"
 #include "game/core/manager.h"
 #include "game/core/manager_run_state.h"
-#include "game/core/persisted_keys.h"
+#include "game/core/persisted_value.h"
 #include "game/core/resource_names.h"
 
 namespace {
@@ -40,7 +40,7 @@ void Manager::setOpenMusic(bool open) {
     } else {
         audio().pauseBackgroundMusic();
     }
-    engine::KeyValueStore::current().setBool(persisted_keys::kOpenMusic, open);
+    writePersisted(persisted::kOpenMusic, open);
 }
 
 void Manager::setOpenSoundEffect(bool open) {
@@ -49,7 +49,7 @@ void Manager::setOpenSoundEffect(bool open) {
     } else {
         audio().pauseAllEffects();
     }
-    engine::KeyValueStore::current().setBool(persisted_keys::kOpenSoundEffect, open);
+    writePersisted(persisted::kOpenSoundEffect, open);
 }
 
 unsigned int Manager::playSoundEffect(QXSoundEffect effect) {

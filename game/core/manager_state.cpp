@@ -3,6 +3,7 @@
 #include "engine/services/key_value_store.h"
 #include "game/core/manager.h"
 #include "game/core/persisted_keys.h"
+#include "game/core/persisted_value.h"
 #include "game/core/saturating_add.h"
 
 namespace {
@@ -11,15 +12,15 @@ engine::KeyValueStore& store() {
     return engine::KeyValueStore::current();
 }
 
-// The key of a bought skill's stock; nullptr for QXFunctionSkill::none and unknown values.
-const char* skillKey(QXFunctionSkill skill) {
+// The entry of a bought skill's stock; nullptr for QXFunctionSkill::none and unknown values.
+const PersistedValue<int>* skillStock(QXFunctionSkill skill) {
     switch (skill) {
         case QXFunctionSkill::bomb:
-            return persisted_keys::kBomb;
+            return &persisted::kBomb;
         case QXFunctionSkill::lightning:
-            return persisted_keys::kLightning;
+            return &persisted::kLightning;
         case QXFunctionSkill::hammer:
-            return persisted_keys::kHammer;
+            return &persisted::kHammer;
         case QXFunctionSkill::none:
             break;
     }
@@ -29,98 +30,94 @@ const char* skillKey(QXFunctionSkill skill) {
 }  // namespace
 
 int Manager::getFunctionSkillNumber(QXFunctionSkill skill) {
-    const char* key = skillKey(skill);
-    if (!key) return 0;
-    const int stock = store().getInt(key, persisted_defaults::kSkillStock);
+    const PersistedValue<int>* entry = skillStock(skill);
+    if (!entry) return 0;
+    const int stock = readPersisted(*entry);
     if (stock < 0) {
-        store().setInt(key, 0);
+        writePersisted(*entry, 0);
         return 0;
     }
     return stock;
 }
 
 int Manager::setFunctionSkillNumber(QXFunctionSkill skill, int n) {
-    const char* key = skillKey(skill);
-    if (!key) return 0;
-    store().setInt(key, n);
+    const PersistedValue<int>* entry = skillStock(skill);
+    if (!entry) return 0;
+    writePersisted(*entry, n);
     return getFunctionSkillNumber(skill);
 }
 
 int Manager::getPassMaxLevel() {
-    return store().getInt(persisted_keys::kPassMaxLevel, persisted_defaults::kPassMaxLevel);
+    return readPersisted(persisted::kPassMaxLevel);
 }
 void Manager::setPassMaxLevel(int level) {
-    store().setInt(persisted_keys::kPassMaxLevel, level);
+    writePersisted(persisted::kPassMaxLevel, level);
 }
 
 int Manager::getHeartNumber() {
-    return store().getInt(persisted_keys::kHeartNumber, persisted_defaults::kHeartNumber);
+    return readPersisted(persisted::kHeartNumber);
 }
 void Manager::setHeartNumber(int hearts) {
-    store().setInt(persisted_keys::kHeartNumber, hearts);
+    writePersisted(persisted::kHeartNumber, hearts);
 }
 
 int Manager::getDiamondNumber() {
-    return store().getInt(persisted_keys::kDiamondNumber, persisted_defaults::kDiamondNumber);
+    return readPersisted(persisted::kDiamondNumber);
 }
 void Manager::setDiamondNumber(int diamonds) {
-    store().setInt(persisted_keys::kDiamondNumber, diamonds);
+    writePersisted(persisted::kDiamondNumber, diamonds);
 }
 
 int Manager::getDailyRewardDay() {
-    return store().getInt(persisted_keys::kDailyRewardDay, 0);
+    return readPersisted(persisted::kDailyRewardDay);
 }
 void Manager::setDailyRewardDay(int day) {
-    store().setInt(persisted_keys::kDailyRewardDay, day);
+    writePersisted(persisted::kDailyRewardDay, day);
 }
 
 int Manager::getLastStarAwardStarNumber() {
-    return store().getInt(persisted_keys::kLastStarAwardStarNumber, 0);
+    return readPersisted(persisted::kLastStarAwardStarNumber);
 }
 void Manager::setLastStarAwardStarNumber(int stars) {
-    store().setInt(persisted_keys::kLastStarAwardStarNumber, stars);
+    writePersisted(persisted::kLastStarAwardStarNumber, stars);
 }
 
 double Manager::getLastTime() {
-    return store().getDouble(persisted_keys::kLastTime, persisted_defaults::kLastTime);
+    return readPersisted(persisted::kLastTime);
 }
 void Manager::setLastTime(double seconds) {
-    store().setDouble(persisted_keys::kLastTime, seconds);
+    writePersisted(persisted::kLastTime, seconds);
 }
 
 double Manager::getLastHeartNeedTime() {
-    return store().getDouble(persisted_keys::kLastHeartNeedTime,
-                             persisted_defaults::kLastHeartNeedTime);
+    return readPersisted(persisted::kLastHeartNeedTime);
 }
 void Manager::setLastHeartNeedTime(double seconds) {
-    store().setDouble(persisted_keys::kLastHeartNeedTime, seconds);
+    writePersisted(persisted::kLastHeartNeedTime, seconds);
 }
 
 double Manager::getLastDialNeedTime() {
-    return store().getDouble(persisted_keys::kLastDialNeedTime,
-                             persisted_defaults::kLastDialNeedTime);
+    return readPersisted(persisted::kLastDialNeedTime);
 }
 void Manager::setLastDialNeedTime(double seconds) {
-    store().setDouble(persisted_keys::kLastDialNeedTime, seconds);
+    writePersisted(persisted::kLastDialNeedTime, seconds);
 }
 
 double Manager::getLastFreeDiamondNeedTime() {
-    return store().getDouble(persisted_keys::kLastFreeDiamondNeedTime,
-                             persisted_defaults::kLastFreeDiamondNeedTime);
+    return readPersisted(persisted::kLastFreeDiamondNeedTime);
 }
 void Manager::setLastFreeDiamondNeedTime(double seconds) {
-    store().setDouble(persisted_keys::kLastFreeDiamondNeedTime, seconds);
+    writePersisted(persisted::kLastFreeDiamondNeedTime, seconds);
 }
 
 std::pair<int, int> Manager::getDateReward() {
-    return {store().getInt(persisted_keys::kDateDay, 0),
-            store().getInt(persisted_keys::kDateYear, 0)};
+    return {readPersisted(persisted::kDateDay), readPersisted(persisted::kDateYear)};
 }
 
 void Manager::updateDateReward() {
     const auto [day, year] = getCurrentDate();
-    store().setInt(persisted_keys::kDateDay, day);
-    store().setInt(persisted_keys::kDateYear, year);
+    writePersisted(persisted::kDateDay, day);
+    writePersisted(persisted::kDateYear, year);
 }
 
 LevelRecord Manager::getLevelRecord(int level) {
@@ -142,24 +139,22 @@ int Manager::getTotalStarNumber() {
 }
 
 bool Manager::getIsOpenMusic() {
-    return store().getBool(persisted_keys::kOpenMusic, persisted_defaults::kOpenMusic);
+    return readPersisted(persisted::kOpenMusic);
 }
 bool Manager::getIsOpenSoundEffect() {
-    return store().getBool(persisted_keys::kOpenSoundEffect, persisted_defaults::kOpenSoundEffect);
+    return readPersisted(persisted::kOpenSoundEffect);
 }
 
 bool Manager::getIsFacebookLoggedInLastTime() {
-    return store().getBool(persisted_keys::kFacebookLoggedInLastTime,
-                           persisted_defaults::kFacebookLoggedInLastTime);
+    return readPersisted(persisted::kFacebookLoggedInLastTime);
 }
 void Manager::setFacebookLoggedInLastTime(bool loggedIn) {
-    store().setBool(persisted_keys::kFacebookLoggedInLastTime, loggedIn);
+    writePersisted(persisted::kFacebookLoggedInLastTime, loggedIn);
 }
 
 bool Manager::getIsFirstTimeLoginFacebook() {
-    return store().getBool(persisted_keys::kFacebookFirstTimeLogin,
-                           persisted_defaults::kFacebookFirstTimeLogin);
+    return readPersisted(persisted::kFacebookFirstTimeLogin);
 }
 void Manager::setIsFirstTimeLoginFacebook(bool firstTime) {
-    store().setBool(persisted_keys::kFacebookFirstTimeLogin, firstTime);
+    writePersisted(persisted::kFacebookFirstTimeLogin, firstTime);
 }

@@ -52,3 +52,49 @@ inline constexpr bool kFacebookLoggedInLastTime = false;
 inline constexpr bool kFacebookFirstTimeLogin = true;
 
 }  // namespace persisted_defaults
+
+// The table of the single stored values: each one's key, type and the value a fresh installation
+// reads (the level results are a family of keys by level number, above, with 0 for both). Manager's
+// getters and setters read and write through it (persisted_value.h).
+template <class T>
+struct PersistedValue {
+    const char* key;
+    T fallback;
+};
+
+namespace persisted {
+
+inline constexpr PersistedValue<int> kBomb{persisted_keys::kBomb, persisted_defaults::kSkillStock};
+inline constexpr PersistedValue<int> kLightning{persisted_keys::kLightning,
+                                                persisted_defaults::kSkillStock};
+inline constexpr PersistedValue<int> kHammer{persisted_keys::kHammer,
+                                             persisted_defaults::kSkillStock};
+inline constexpr PersistedValue<int> kPassMaxLevel{persisted_keys::kPassMaxLevel,
+                                                   persisted_defaults::kPassMaxLevel};
+inline constexpr PersistedValue<int> kHeartNumber{persisted_keys::kHeartNumber,
+                                                  persisted_defaults::kHeartNumber};
+inline constexpr PersistedValue<int> kDiamondNumber{persisted_keys::kDiamondNumber,
+                                                    persisted_defaults::kDiamondNumber};
+inline constexpr PersistedValue<int> kDailyRewardDay{persisted_keys::kDailyRewardDay, 0};
+inline constexpr PersistedValue<int> kLastStarAwardStarNumber{
+    persisted_keys::kLastStarAwardStarNumber, 0};
+inline constexpr PersistedValue<int> kDateDay{persisted_keys::kDateDay, 0};
+inline constexpr PersistedValue<int> kDateYear{persisted_keys::kDateYear, 0};
+inline constexpr PersistedValue<double> kLastTime{persisted_keys::kLastTime,
+                                                  persisted_defaults::kLastTime};
+inline constexpr PersistedValue<double> kLastHeartNeedTime{persisted_keys::kLastHeartNeedTime,
+                                                           persisted_defaults::kLastHeartNeedTime};
+inline constexpr PersistedValue<double> kLastDialNeedTime{persisted_keys::kLastDialNeedTime,
+                                                          persisted_defaults::kLastDialNeedTime};
+inline constexpr PersistedValue<double> kLastFreeDiamondNeedTime{
+    persisted_keys::kLastFreeDiamondNeedTime, persisted_defaults::kLastFreeDiamondNeedTime};
+inline constexpr PersistedValue<bool> kOpenMusic{persisted_keys::kOpenMusic,
+                                                 persisted_defaults::kOpenMusic};
+inline constexpr PersistedValue<bool> kOpenSoundEffect{persisted_keys::kOpenSoundEffect,
+                                                       persisted_defaults::kOpenSoundEffect};
+inline constexpr PersistedValue<bool> kFacebookLoggedInLastTime{
+    persisted_keys::kFacebookLoggedInLastTime, persisted_defaults::kFacebookLoggedInLastTime};
+inline constexpr PersistedValue<bool> kFacebookFirstTimeLogin{
+    persisted_keys::kFacebookFirstTimeLogin, persisted_defaults::kFacebookFirstTimeLogin};
+
+}  // namespace persisted
