@@ -53,4 +53,19 @@ engine::Sequence* thenRemove(std::initializer_list<engine::FiniteTimeAction*> ac
     return engine::Sequence::create(steps);
 }
 
+engine::Sequence* growThenFlareOut(float growSeconds, float grownScale, float flareSeconds,
+                                   float flareScale, float fadeSeconds) {
+    return thenRemove({
+        engine::ScaleTo::create(growSeconds, grownScale),
+        engine::Spawn::create({engine::ScaleTo::create(flareSeconds, flareScale),
+                               engine::FadeOut::create(fadeSeconds)}),
+    });
+}
+
+engine::Sequence* playFadeAndRemove(const std::vector<std::string>& frameNames, float frameSeconds,
+                                    float fadeSeconds, float lingerSeconds) {
+    return thenRemove({playFrames(frameNames, frameSeconds), engine::FadeOut::create(fadeSeconds),
+                       engine::Delay::create(lingerSeconds)});
+}
+
 }  // namespace board_effects

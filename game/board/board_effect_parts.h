@@ -32,4 +32,13 @@ engine::ParticleSystem* selfRemovingParticles(const std::string& file, float sca
 // The actions in order, then the node removes itself with clean-up.
 engine::Sequence* thenRemove(std::initializer_list<engine::FiniteTimeAction*> actions);
 
+// A flash: grows to `grownScale` in `growSeconds`, then flares to `flareScale` in `flareSeconds`
+// while fading out in `fadeSeconds`, and removes itself.
+engine::Sequence* growThenFlareOut(float growSeconds, float grownScale, float flareSeconds,
+                                   float flareScale, float fadeSeconds);
+
+// An animated burst: plays the frames, fades out, lingers unseen, and removes itself.
+engine::Sequence* playFadeAndRemove(const std::vector<std::string>& frameNames, float frameSeconds,
+                                    float fadeSeconds, float lingerSeconds);
+
 }  // namespace board_effects

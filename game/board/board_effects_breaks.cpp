@@ -118,9 +118,8 @@ engine::Sprite* BoardEffects::createEffectNormalBroken(engine::Vec2 position) {
     const auto frames = numberedFrameNames(kNormalBrokenFrameFormat, 1, kNormalBrokenFrameCount);
     engine::Sprite* sprite = frameSprite(frames.front());
     sprite->setPosition(position);
-    sprite->runAction(thenRemove({playFrames(frames, kNormalBrokenFrameSeconds),
-                                  engine::FadeOut::create(kNormalBrokenFadeSeconds),
-                                  engine::Delay::create(kNormalBrokenLingerSeconds)}));
+    sprite->runAction(playFadeAndRemove(frames, kNormalBrokenFrameSeconds, kNormalBrokenFadeSeconds,
+                                        kNormalBrokenLingerSeconds));
     if (auto* particles = selfRemovingParticles(kBlockBrokenParticles, kBlockBrokenParticleScale)) {
         const engine::Size size = sprite->getContentSize();
         particles->setPosition(size.width / 2, size.height / 2);

@@ -72,12 +72,8 @@ engine::Sprite* BoardEffects::createMonsterBrokenBySkill(engine::Vec2 position, 
     engine::Sprite* flash = frameSprite(kSkillBrokenFrame);
     flash->setPosition(position);
     flash->setScale(0);
-    flash->runAction(thenRemove({
-        engine::ScaleTo::create(kSkillBrokenGrowSeconds, scale),
-        engine::Spawn::create(
-            {engine::ScaleTo::create(kSkillBrokenFadeSeconds, scale * kSkillBrokenFadeGrowth),
-             engine::FadeOut::create(kSkillBrokenFadeSeconds)}),
-    }));
+    flash->runAction(growThenFlareOut(kSkillBrokenGrowSeconds, scale, kSkillBrokenFadeSeconds,
+                                      scale * kSkillBrokenFadeGrowth, kSkillBrokenFadeSeconds));
     return flash;
 }
 

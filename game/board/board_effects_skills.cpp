@@ -115,12 +115,8 @@ engine::ColorLayer* BoardEffects::createLightningEffect(engine::Vec2 position) {
     engine::Sprite* burst = frameSprite(kLightningBurstFrame);
     burst->setPosition(target);
     burst->setScale(0);
-    burst->runAction(thenRemove({
-        engine::ScaleTo::create(kLightningBurstGrowSeconds, 1),
-        engine::Spawn::create(
-            {engine::ScaleTo::create(kLightningBurstFadeSeconds, kLightningBurstFadeScale),
-             engine::FadeOut::create(kLightningBurstFadeSeconds)}),
-    }));
+    burst->runAction(growThenFlareOut(kLightningBurstGrowSeconds, 1, kLightningBurstFadeSeconds,
+                                      kLightningBurstFadeScale, kLightningBurstFadeSeconds));
     layer->addChild(burst);
     return layer;
 }
@@ -133,19 +129,16 @@ engine::ColorLayer* BoardEffects::createSudokuEffect(engine::Vec2 position) {
     engine::Sprite* explosion = frameSprite(frames.front());
     explosion->setPosition(target + kExplosionOffset);
     explosion->setScale(kExplosionScale);
-    explosion->runAction(thenRemove({playFrames(frames, kExplosionFrameSeconds),
-                                     engine::FadeOut::create(kExplosionFadeSeconds),
-                                     engine::Delay::create(kExplosionLingerSeconds)}));
+    explosion->runAction(playFadeAndRemove(frames, kExplosionFrameSeconds, kExplosionFadeSeconds,
+                                           kExplosionLingerSeconds));
     layer->addChild(explosion);
 
     engine::Sprite* light = frameSprite(kBombLightFrame);
     light->setPosition(target);
     light->setScale(0);
-    light->runAction(thenRemove({
-        engine::ScaleTo::create(kBombLightGrowSeconds, kBombLightGrowScale),
-        engine::Spawn::create({engine::ScaleTo::create(kBombLightFadeSeconds, kBombLightFadeScale),
-                               engine::FadeOut::create(kBombLightFadeSeconds)}),
-    }));
+    light->runAction(growThenFlareOut(kBombLightGrowSeconds, kBombLightGrowScale,
+                                      kBombLightFadeSeconds, kBombLightFadeScale,
+                                      kBombLightFadeSeconds));
     layer->addChild(light);
     return layer;
 }
@@ -156,12 +149,8 @@ engine::Node* BoardEffects::createHammerAttackEffect(engine::Vec2 position) {
 
     engine::Sprite* flash = frameSprite(kHammerFlashFrame);
     flash->setScale(0);
-    flash->runAction(thenRemove({
-        engine::ScaleTo::create(kHammerFlashGrowSeconds, 1),
-        engine::Spawn::create(
-            {engine::ScaleTo::create(kHammerFlashBurstSeconds, kHammerFlashBurstScale),
-             engine::FadeOut::create(kHammerFlashFadeSeconds)}),
-    }));
+    flash->runAction(growThenFlareOut(kHammerFlashGrowSeconds, 1, kHammerFlashBurstSeconds,
+                                      kHammerFlashBurstScale, kHammerFlashFadeSeconds));
     node->addChild(flash);
 
     node->runAction(thenRemove({
