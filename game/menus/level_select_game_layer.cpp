@@ -1,14 +1,13 @@
 #include "game/menus/level_select_game_layer.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 
 #include "engine/scene/scene_runner.h"
 #include "engine/widgets/layout_loader.h"
 #include "engine/widgets/layout_lookup.h"
 #include "game/core/manager.h"
+#include "game/core/saturating_add.h"
 #include "game/menus/buy_diamond_dialog_layer.h"
 #include "game/menus/buy_heart_dialog_layer.h"
 #include "game/menus/countdown_text.h"
@@ -19,13 +18,6 @@ namespace {
 
 constexpr const char* kHeartBar = "heartBarButton";
 constexpr const char* kDiamondBar = "diamondBarButton";
-
-// A counter plus n, held inside the range of int.
-int addClamped(int counter, int n) {
-    const std::int64_t sum = std::int64_t{counter} + n;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
 
 engine::Vec2 worldPositionOf(const engine::Node* node) {
     if (!node || !node->getParent()) return {};
@@ -118,14 +110,14 @@ void LevelSelectGameLayer::buttonClick(engine::Object* sender,
 }
 
 int LevelSelectGameLayer::addHeart(int n) {
-    Manager::setHeartNumber(std::min(addClamped(Manager::getHeartNumber(), n), kMaxHeartsHeld));
+    Manager::setHeartNumber(std::min(SaturatingAdd(Manager::getHeartNumber(), n), kMaxHeartsHeld));
     const int hearts = Manager::getHeartNumber();
     setAtlasText(headNumText, std::to_string(hearts));
     return hearts;
 }
 
 int LevelSelectGameLayer::addDiamond(int n) {
-    Manager::setDiamondNumber(addClamped(Manager::getDiamondNumber(), n));
+    Manager::setDiamondNumber(SaturatingAdd(Manager::getDiamondNumber(), n));
     const int diamonds = Manager::getDiamondNumber();
     setAtlasText(numberText, std::to_string(diamonds));
     return diamonds;

@@ -13,20 +13,18 @@
 namespace menus_test {
 
 void MenusTest::SetUp() {
-    platform.useFiles(ASSET_PACK_DIR, {"particle", "fonts", "tilemap", "plist", "res", "animate",
-                                       "csb", "texture", "music"});
+    GameTest::SetUp();
     engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
     frames.addSpriteFramesWithFile(LoadingScene::kLoadingSheet);
     for (const char* base : LoadingScene::materialNames)
         frames.addSpriteFramesWithFile(std::string(base) + "plist");
-    Manager::resetRunState();
     scene = engine.runScene(engine::Scene::create());
 }
 
 void MenusTest::TearDown() {
     EXPECT_TRUE(engine.missingAssets().empty())
         << "first missing: " << engine.missingAssets().front();
-    Manager::resetRunState();
+    GameTest::TearDown();
 }
 
 void MenusTest::storeState(int hearts, int diamonds, double heartWait, double freeDiamondWait) {

@@ -1,8 +1,8 @@
 #pragma once
-// A headless engine with the game's platform on test doubles (the harness's TestPlatform), the
-// asset pack behind the nine search paths and every sprite sheet registered, as after the
-// loading scene (its own sheet too); a plain scene runs, for a screen or dialog to be added to. The
-// wall clock moves only by hand, so the waits change only when a test says so.
+// The game on the test platform (game_testing::GameTest: the pack behind the launch's search
+// paths, the game's state reset around each test) with every sprite sheet registered, as after
+// the loading scene (its own sheet too); a plain scene runs, for a screen or dialog to be added
+// to. The wall clock moves only by hand, so the waits change only when a test says so.
 
 #include <string>
 #include <string_view>
@@ -10,13 +10,13 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
-#include "engine/testing/engine_test.h"
 #include "engine/testing/test_platform.h"
 #include "game/core/qx_types.h"
+#include "tests/game_support/level_scene_test.h"
 
 namespace menus_test {
 
-class MenusTest : public engine::EngineTest {
+class MenusTest : public game_testing::GameTest {
 protected:
     void SetUp() override;
     // Fails the test when anything the screens looked up was missing from the pack.
@@ -66,7 +66,6 @@ protected:
     // Renders the running scene into SCREENSHOT_DIR/<name> and fails the test when it cannot.
     void screenshot(const std::string& name);
 
-    engine::TestPlatform platform;
     engine::ManualWallClock& clock = platform.clock();
     engine::RecordingHost& host = platform.host();
     engine::Scene* scene = nullptr;

@@ -2,6 +2,7 @@
 // "MAX" mark, the heart regained while the bar is shown, the two shops it opens, and the icon
 // positions it hands out.
 
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -221,6 +222,10 @@ TEST_F(TopBarTest, AddHeartKeepsFiveAtMostAndAddDiamondAdds) {
     EXPECT_EQ(bar->addDiamond(25), 35);
     EXPECT_EQ(text("diamondBarButton/numberText"), "35");
     EXPECT_EQ(bar->addDiamond(-5), 30);
+    // Near the int maximum the sums stop there instead of overflowing.
+    EXPECT_EQ(bar->addHeart(std::numeric_limits<int>::max()), 5);
+    Manager::setDiamondNumber(std::numeric_limits<int>::max() - 1);
+    EXPECT_EQ(bar->addDiamond(240), std::numeric_limits<int>::max());
 }
 
 }  // namespace
