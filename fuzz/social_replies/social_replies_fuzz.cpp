@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the three Graph reply readers. Crashes, hangs and sanitizer reports
+// Feeds arbitrary bytes to the Graph reply readers. Crashes, hangs and sanitizer reports
 // are the findings; beyond them, no id that could reach a path or a file name may come out, and
 // a score record is either empty or carries an id.
 
@@ -20,5 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     std::string actionId = FacebookJsonParse::getPersonLevelId(reply);
     if (!actionId.empty() && !IsUsableSocialId(actionId)) __builtin_trap();
+    (void)FacebookJsonParse::isUpdateSuccess(reply);
+    (void)FacebookJsonParse::namesMissingObject(reply);
     return 0;
 }

@@ -92,6 +92,24 @@ std::string FacebookJsonParse::getPersonLevelId(std::string reply) {
     return IsUsableSocialId(actionId) ? actionId : std::string();
 }
 
+bool FacebookJsonParse::isUpdateSuccess(std::string reply) {
+    rapidjson::Document document;
+    if (!parseObject(reply, document)) return false;
+    auto success = document.FindMember("success");
+    return success != document.MemberEnd() && success->value.IsBool() && success->value.GetBool();
+}
+
+bool FacebookJsonParse::namesMissingObject(std::string reply) {
+    constexpr int kGraphNoSuchObject = 100;
+    rapidjson::Document document;
+    if (!parseObject(reply, document)) return false;
+    const Value* error = memberOfKind(document, "error", rapidjson::kObjectType);
+    if (!error) return false;
+    auto code = error->FindMember("code");
+    return code != error->MemberEnd() && code->value.IsInt() &&
+           code->value.GetInt() == kGraphNoSuchObject;
+}
+
 int FacebookJsonParse::scoreOfPiece(const std::string& piece) {
     std::size_t at = 0;
     auto isBlank = [](char ch) {

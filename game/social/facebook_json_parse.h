@@ -28,6 +28,11 @@ public:
     // {"id": "..."}: the created action's id, "" when there is none.
     static std::string getPersonLevelId(std::string reply);
 
+    // True only when the reply's top-level "success" is the boolean true.
+    static bool isUpdateSuccess(std::string reply);
+    // True when the reply is a Graph error saying the object does not exist (error code 100).
+    static bool namesMissingObject(std::string reply);
+
     // One published score piece: leading blanks, an optional sign, then decimal digits up to
     // the first other character; 0 without digits; saturated at the int range.
     static int scoreOfPiece(const std::string& piece);

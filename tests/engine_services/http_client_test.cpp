@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "engine/base/main_queue.h"
-#include "main_queue_pump.h"
+#include "engine/testing/main_queue_pump.h"
 
 namespace engine {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/services/http_social_agent.h"
 #include "engine/services/scripted_social_agent.h"
 #include "engine/testing/graph/loopback_graph_server.h"
-#include "main_queue_pump.h"
+#include "engine/testing/main_queue_pump.h"
 
 namespace engine {
 namespace {

@@ -204,7 +204,8 @@ TEST(SocialIds, OnlyShortPlainIdsAreUsable) {
     for (const char* good : {"7", "1001", "a_b-C", "AZaz09_-"}) EXPECT_TRUE(IsUsableSocialId(good));
     EXPECT_TRUE(IsUsableSocialId(std::string(64, '9')));
     EXPECT_FALSE(IsUsableSocialId(std::string(65, '9')));
-    for (const char* bad : {"", ".", "..", "../x", "a/b", "me", "a b", "a%2F", "a?b", "a#", "é", "a\\b"})
+    for (const char* bad :
+         {"", ".", "..", "../x", "a/b", "me", "a b", "a%2F", "a?b", "a#", "é", "a\\b"})
         EXPECT_FALSE(IsUsableSocialId(bad)) << bad;
     EXPECT_FALSE(IsUsableSocialId(std::string("a\0b", 3)));
 }
