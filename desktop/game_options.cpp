@@ -46,6 +46,8 @@ std::string gameUsage(const std::string& defaultAssetDirectory,
            "  --purchase-at F:PACK    report purchase PACK (1 or 2) after frame F (repeatable)\n"
            "  --video-at F:KIND       report video KIND (1 or 2) watched after frame F\n"
            "                          (repeatable)\n"
+           "  --social-login          log in to the social network after the first frame\n"
+           "                          (default: the game's own screens log in)\n"
            "in a window, keys 1 and 2 report a purchase, V and D a watched video (1 and 2)\n"
            "\n"
            "The game's state (hearts, diamonds, levels won, switches) lives in the data folder:\n"
@@ -95,6 +97,8 @@ ParsedGameOptions parseGameOptions(int argc, const char* const* argv,
             options.offline = true;
         } else if (arg == "--answer-requests") {
             options.answerRequests = true;
+        } else if (arg == "--social-login") {
+            options.socialLogin = true;
         } else if (arg == "--purchase-at" || arg == "--video-at") {
             auto kind = arg == "--purchase-at" ? ScheduledReport::Kind::purchase
                                                : ScheduledReport::Kind::video;

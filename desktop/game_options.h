@@ -10,6 +10,8 @@
 //   --purchase-at F:PACK    the host reports purchase PACK (1 or 2) after frame F (repeatable)
 //   --video-at F:KIND       the host reports video KIND (1 or 2) watched after frame F
 //                           (repeatable)
+//   --social-login          log in to the social network after the first frame (the HTTP agent
+//                           needs GAME_SOCIAL_ACCESS_TOKEN; see the README)
 
 #include <cstdint>
 #include <optional>
@@ -34,6 +36,7 @@ struct GameOptions {
     std::string dataDirectory;
     bool offline = false;
     bool answerRequests = false;
+    bool socialLogin = false;
     std::vector<ScheduledReport> reports;
 };
 

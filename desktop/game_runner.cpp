@@ -18,6 +18,7 @@
 #include "engine/services/folder_lock.h"
 #include "engine/services/settings.h"
 #include "game/app/game_app.h"
+#include "game/social/facebook_manager.h"
 
 #ifndef MONSTER_LINK_ASSET_PACK
 #define MONSTER_LINK_ASSET_PACK "assets"
@@ -115,9 +116,11 @@ int runGame(int argc, const char* const* argv) {
     DesktopRunner desktopRunner(app.application(), *runner.options);
     GameRunReport report;
     const std::vector<ScheduledReport> reports = game.options->reports;
+    const bool socialLogin = game.options->socialLogin;
     desktopRunner.setAfterFrame([&](std::uint64_t frame) {
         report.afterFrame(frame);
         makeScheduledReports(reports, frame);
+        if (socialLogin && frame == 1) FacebookManager::getInstance()->login();
         if (!desktopRunner.isWindowed()) waitForLoaders();
     });
     SDL_AddEventWatch(reportKeys, nullptr);

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "desktop/game_social_agent.h"
 #include "engine/base/log.h"
 #include "engine/resources/file_system.h"
 #include "engine/resources/resource_hooks.h"
 #include "engine/services/device_audio_backend.h"
 #include "engine/services/host_bridge.h"
+#include "engine/services/http_client.h"
 #include "engine/services/settings.h"
 #include "game/core/native_callbacks.h"
 
@@ -49,11 +51,15 @@ GameServices::GameServices(const GameOptions& options, bool useSoundDevice) {
     host_.setAnswerRequests(options.answerRequests);
     engine::HostBridge::setInstance(&host_);
     registerNativeCallbacks();
+
+    social_ = createGameSocialAgent(engine::Settings::current(), engine::HttpClient::shared());
+    engine::SocialAgent::setCurrent(social_.get());
 }
 
 GameServices::~GameServices() {
     // Loads still in flight would complete into a torn-down game.
     engine::waitForResourceLoads();
+    engine::SocialAgent::setCurrent(nullptr);
     engine::HostBridge::setPurchaseHandler(nullptr);
     engine::HostBridge::setVideoWatchedHandler(nullptr);
     engine::HostBridge::setInstance(nullptr);

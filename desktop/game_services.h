@@ -3,7 +3,8 @@
 // the run ends: the asset pack as the file system's root, the writable folder with the
 // key-value store in it, the settings from the pack, the audio engine (on the sound device when
 // a window is shown, silent and recording otherwise), the stand-in host with the game's native
-// callbacks, and the resource hooks through which the core finds files and pictures.
+// callbacks, the social agent (desktop/game_social_agent.h), and the resource hooks through
+// which the core finds files and pictures.
 
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "desktop/game_options.h"
 #include "engine/services/audio_engine.h"
 #include "engine/services/key_value_store.h"
+#include "engine/services/social_agent.h"
 
 namespace desktop {
 
@@ -38,6 +40,7 @@ private:
     DesktopHost host_;
     std::unique_ptr<engine::KeyValueStore> store_;
     std::unique_ptr<engine::AudioEngine> audio_;
+    std::unique_ptr<engine::SocialAgent> social_;
 };
 
 }  // namespace desktop

@@ -1,5 +1,5 @@
 // The desktop side of the game's start-up: the game's command-line options, the per-user data
-// folder, and the stand-in host's methods and reports.
+// folder, the stand-in host's methods and reports, and the social agent of a desktop run.
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,14 @@
 #include "desktop/desktop_host.h"
 #include "desktop/game_options.h"
 #include "desktop/game_runner.h"
+#include "desktop/game_social_agent.h"
 #include "engine/base/log.h"
 #include "engine/base/main_queue.h"
 #include "engine/services/folder_lock.h"
 #include "engine/services/host_bridge.h"
 #include "engine/testing/engine_test.h"
+#include "engine/testing/graph/loopback_graph_server.h"
+#include "engine/testing/main_queue_pump.h"
 #include "engine/testing/temp_folder.h"
 
 namespace startup_test {
@@ -55,14 +58,15 @@ TEST(GameOptionsTest, DataFolderFollowsTheUsersDataHome) {
 }
 
 TEST(GameOptionsTest, TakesTheGameOptionsAndPassesTheRestToTheRunner) {
-    desktop::ParsedGameOptions parsed =
-        parse({"--headless", "--assets", "/a", "--frames", "120", "--data", "/d", "--offline",
-               "--answer-requests", "--purchase-at", "50:2", "--video-at", "60:1"});
+    desktop::ParsedGameOptions parsed = parse(
+        {"--headless", "--assets", "/a", "--frames", "120", "--data", "/d", "--offline",
+         "--answer-requests", "--purchase-at", "50:2", "--video-at", "60:1", "--social-login"});
     ASSERT_TRUE(parsed.options) << parsed.message;
     EXPECT_EQ(parsed.options->assetDirectory, "/a");
     EXPECT_EQ(parsed.options->dataDirectory, "/d");
     EXPECT_TRUE(parsed.options->offline);
     EXPECT_TRUE(parsed.options->answerRequests);
+    EXPECT_TRUE(parsed.options->socialLogin);
     using Kind = desktop::ScheduledReport::Kind;
     EXPECT_EQ(parsed.options->reports, (std::vector<desktop::ScheduledReport>{
                                            {Kind::purchase, 50, 2}, {Kind::video, 60, 1}}));
@@ -73,6 +77,7 @@ TEST(GameOptionsTest, TakesTheGameOptionsAndPassesTheRestToTheRunner) {
     ASSERT_TRUE(defaults.options);
     EXPECT_EQ(defaults.options->assetDirectory, "/pack");
     EXPECT_EQ(defaults.options->dataDirectory, "/home/p/.local/share/monster-link");
+    EXPECT_FALSE(defaults.options->socialLogin);
 }
 
 TEST(GameOptionsTest, RejectsMissingOrMalformedValues) {
@@ -212,6 +217,25 @@ TEST_F(DesktopHostTest, ReportsReachTheGameOnTheMainThreadInTheNextFrame) {
     engine.stepFrames(1);
     EXPECT_EQ(purchases, (std::vector<int>{2, 1}));
     EXPECT_EQ(videos, std::vector<int>{1});
+}
+
+TEST(GameSocialAgentTest, AnAccessTokenLogsInOverHttpAndNoneStaysOffline) {
+    engine::MainQueue::instance().clear();
+    engine::LoopbackGraphServer graph;
+    engine::HttpClient client;
+    engine::Settings settings;
+    settings.graphApiBase = graph.start();
+    EXPECT_EQ(desktop::createGameSocialAgent(settings, client), nullptr);
+
+    settings.socialAccessToken = engine::LoopbackGraphServer::kToken;
+    std::unique_ptr<engine::SocialAgent> agent = desktop::createGameSocialAgent(settings, client);
+    ASSERT_NE(agent, nullptr);
+    int code = -2;
+    agent->login("public_profile", [&](int result, const std::string&) { code = result; });
+    EXPECT_TRUE(engine::testing::pumpUntil([&] { return code != -2; }));
+    EXPECT_EQ(code, engine::kSocialSuccess);
+    EXPECT_EQ(agent->currentUserId(), graph.me().id);
+    EXPECT_EQ(graph.count("GET /me"), 1);
 }
 
 }  // namespace
