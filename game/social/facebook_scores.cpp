@@ -51,9 +51,10 @@ std::string FacebookManager::getMyLevelsScore() const {
 void FacebookManager::updateMyLevelsDetail() {
     std::string actionId = store().getString(kActionIdKey);
     // An action made for another account (or before owners were kept) is not this player's to
-    // update: publishing makes the player's own.
+    // update, and a stored id that could not be a Graph id names no action: publishing makes
+    // the player's own.
     bool owned = store().getString(kActionOwnerKey) == agent().currentUserId();
-    if (actionId.empty() || !owned) {
+    if (!IsUsableSocialId(actionId) || !owned) {
         createMyLevelZone();
     } else {
         updateMyLevelZone(actionId);

@@ -93,6 +93,12 @@ TEST_F(PublishedScoresTest, AnotherAccountGetsAnActionOfItsOwn) {
     EXPECT_EQ(agent.requestCount("actB"), 0);
     EXPECT_EQ(storedAction(), "actC");
     EXPECT_EQ(storedOwner(), "2002");
+
+    // A stored id that is no Graph id is never sent as a path.
+    platform.store().setString(kActionKey, "../../me/feed");
+    publishCreating("actD");
+    EXPECT_EQ(agent.requestCount("../../me/feed"), 0);
+    EXPECT_EQ(storedAction(), "actD");
 }
 
 TEST_F(PublishedScoresTest, OnlyATopLevelBooleanTrueIsASuccessfulUpdate) {
