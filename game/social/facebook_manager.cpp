@@ -6,6 +6,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/services/settings.h"
 #include "game/core/manager.h"
+#include "game/core/saturating_add.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void FacebookManager::loginReply(int code, const std::string& message) {
     if (code != engine::kSocialSuccess) return;
     if (loginSuccessCallback) loginSuccessCallback();
     if (Manager::getIsFirstTimeLoginFacebook()) {
-        Manager::setDiamondNumber(Manager::getDiamondNumber() + kFirstLoginDiamonds);
+        Manager::setDiamondNumber(SaturatingAdd(Manager::getDiamondNumber(), kFirstLoginDiamonds));
         Manager::setIsFirstTimeLoginFacebook(false);
         Manager::displayMessage(kFirstLoginMessage);
         share();

@@ -1,34 +1,26 @@
 #include "social_fixture.h"
 
-#include "engine/resources/file_system.h"
 #include "engine/scene/label.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
-#include "game/app/game_app.h"
 #include "game/core/manager.h"
 #include "game/core/message_dialog_layer.h"
 
 namespace game_social_test {
 
 void SocialTest::SetUp() {
-    platform.useFiles(ASSET_PACK_DIR, {});
-    for (const char* path : GameApp::kSearchPaths) {
-        engine::FileSystem::instance().addSearchPath(path);
-    }
-    Manager::resetRunState();
+    GameTest::SetUp();
     settings.graphApiBase = kGraph;
     settings.socialWebBase = "https://social.test";
     settings.promotionWebBase = "http://promotion.test";
     settings.gameScoreObjectAddress = "https://social.test/score-object";
     engine::Settings::setCurrent(settings);
-    social->resetRunState();
     engine.runScene(engine::Scene::create());
 }
 
 void SocialTest::TearDown() {
-    social->resetRunState();
     engine::Settings::setCurrent({});
-    Manager::resetRunState();
+    GameTest::TearDown();
 }
 
 void SocialTest::logIn(const std::string& userId) {

@@ -1,19 +1,18 @@
 #pragma once
-// A headless engine on the test platform with the asset pack behind the file system (toasts
-// need its font and picture), outside addresses of our own, an empty running scene for the
-// toasts, and the social manager as at process start.
+// The game on the test platform (GameTest: the asset pack, whose font and picture the toasts
+// need, and the game's state reset, the social manager's included), with outside addresses of
+// our own and an empty running scene for the toasts.
 
 #include <string>
 #include <vector>
 
 #include "engine/services/settings.h"
-#include "engine/testing/engine_test.h"
-#include "engine/testing/test_platform.h"
 #include "game/social/facebook_manager.h"
+#include "tests/game_support/level_scene_test.h"
 
 namespace game_social_test {
 
-class SocialTest : public engine::EngineTest {
+class SocialTest : public game_testing::GameTest {
 protected:
     static constexpr const char* kGraph = "https://graph.test";
     static constexpr const char* kMe = "1001";
@@ -30,7 +29,6 @@ protected:
     // Stores a won level's best score and makes it the highest passed level.
     static void winLevel(int level, int score);
 
-    engine::TestPlatform platform;
     engine::ScriptedSocialAgent& agent = platform.social();
     FacebookManager* social = FacebookManager::getInstance();
     engine::Settings settings;

@@ -5,6 +5,7 @@
 #include "game/board/monster.h"
 #include "game/core/loading_scene.h"
 #include "game/core/manager.h"
+#include "game/social/facebook_manager.h"
 
 namespace game_testing {
 
@@ -15,6 +16,7 @@ void resetGameState() {
     Manager::resetRunState();
     LoadingScene::setAsyncLoads({});
     installUpperLayers();
+    FacebookManager::getInstance()->resetRunState();
 }
 
 }  // namespace game_testing
