@@ -95,8 +95,7 @@ std::string FacebookJsonParse::getPersonLevelId(std::string reply) {
 bool FacebookJsonParse::isUpdateSuccess(std::string reply) {
     rapidjson::Document document;
     if (!parseObject(reply, document)) return false;
-    auto success = document.FindMember("success");
-    return success != document.MemberEnd() && success->value.IsBool() && success->value.GetBool();
+    return memberOfKind(document, "success", rapidjson::kTrueType) != nullptr;
 }
 
 bool FacebookJsonParse::namesMissingObject(std::string reply) {
@@ -104,10 +103,8 @@ bool FacebookJsonParse::namesMissingObject(std::string reply) {
     rapidjson::Document document;
     if (!parseObject(reply, document)) return false;
     const Value* error = memberOfKind(document, "error", rapidjson::kObjectType);
-    if (!error) return false;
-    auto code = error->FindMember("code");
-    return code != error->MemberEnd() && code->value.IsInt() &&
-           code->value.GetInt() == kGraphNoSuchObject;
+    const Value* code = error ? memberOfKind(*error, "code", rapidjson::kNumberType) : nullptr;
+    return code && code->IsInt() && code->GetInt() == kGraphNoSuchObject;
 }
 
 int FacebookJsonParse::scoreOfPiece(const std::string& piece) {
