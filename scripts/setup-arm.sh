@@ -25,8 +25,7 @@ done
 
 echo "setup-arm: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-# Wait for another install that holds the package manager's lock rather than failing at once.
-apt_options=(-o DPkg::Lock::Timeout=600)
+source "$(dirname "$0")/apt-get-waiting.sh"
 dpkg --print-foreign-architectures | grep -qx armhf || "${sudo_cmd[@]}" dpkg --add-architecture armhf
-"${sudo_cmd[@]}" apt-get "${apt_options[@]}" update -qq
-"${sudo_cmd[@]}" apt-get "${apt_options[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"
