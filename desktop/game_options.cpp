@@ -46,6 +46,7 @@ std::string gameUsage(const std::string& defaultAssetDirectory,
            "  --purchase-at F:PACK    report purchase PACK (1 or 2) after frame F (repeatable)\n"
            "  --video-at F:KIND       report video KIND (1 or 2) watched after frame F\n"
            "                          (repeatable)\n"
+           "  --level N               open level N (1 to 120) once the home screen is reached\n"
            "  --social-login          log in to the social network after the first frame\n"
            "                          (default: the game's own screens log in)\n"
            "in a window, keys 1 and 2 report a purchase, V and D a watched video (1 and 2)\n"
@@ -99,6 +100,15 @@ ParsedGameOptions parseGameOptions(int argc, const char* const* argv,
             options.answerRequests = true;
         } else if (arg == "--social-login") {
             options.socialLogin = true;
+        } else if (arg == "--level") {
+            auto text = value();
+            int level = 0;
+            std::string digits = text ? std::string(*text) : std::string();
+            bool number = !digits.empty() && digits.size() <= 3 &&
+                          digits.find_first_not_of("0123456789") == std::string::npos;
+            if (number) level = std::stoi(digits);
+            if (level < 1 || level > 120) return fail("needs a level from 1 to 120");
+            options.startLevel = level;
         } else if (arg == "--purchase-at" || arg == "--video-at") {
             auto kind = arg == "--purchase-at" ? ScheduledReport::Kind::purchase
                                                : ScheduledReport::Kind::video;

@@ -12,6 +12,7 @@
 //                           (repeatable)
 //   --social-login          log in to the social network after the first frame (the HTTP agent
 //                           needs GAME_SOCIAL_ACCESS_TOKEN; see the README)
+//   --level N               open level N's scene once the loading scene has reached home
 
 #include <cstdint>
 #include <optional>
@@ -38,6 +39,7 @@ struct GameOptions {
     bool answerRequests = false;
     bool socialLogin = false;
     std::vector<ScheduledReport> reports;
+    int startLevel = 0;  // 1 to 120; 0 for none
 };
 
 struct ParsedGameOptions {

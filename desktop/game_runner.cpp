@@ -15,9 +15,11 @@
 #include "desktop/sdl_window.h"
 #include "engine/resources/loader_thread.h"
 #include "engine/resources/texture_cache.h"
+#include "engine/scene/scene_runner.h"
 #include "engine/services/folder_lock.h"
 #include "engine/services/settings.h"
 #include "game/app/game_app.h"
+#include "game/core/manager.h"
 #include "game/social/facebook_manager.h"
 
 #ifndef MONSTER_LINK_ASSET_PACK
@@ -117,8 +119,15 @@ int runGame(int argc, const char* const* argv) {
     GameRunReport report;
     const std::vector<ScheduledReport> reports = game.options->reports;
     const bool socialLogin = game.options->socialLogin;
+    int startLevel = game.options->startLevel;
     desktopRunner.setAfterFrame([&](std::uint64_t frame) {
         report.afterFrame(frame);
+        // --level: the level opens as soon as the loading scene has handed over to home.
+        if (startLevel > 0 &&
+            sceneKindName(engine::SceneRunner::instance().getRunningScene()) == "home") {
+            Manager::goScene(startLevel);
+            startLevel = 0;
+        }
         makeScheduledReports(reports, frame);
         if (socialLogin && frame == 1) FacebookManager::getInstance()->login();
         if (!desktopRunner.isWindowed()) waitForLoaders();

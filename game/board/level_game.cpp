@@ -1,5 +1,8 @@
 #include "game/board/level_game.h"
 
+#include "engine/base/object.h"
+#include "game/core/manager.h"
+
 engine::Scene* LevelGame::createScene(int level) {
     return engine::Scene::createWith(create(level));
 }
@@ -9,7 +12,7 @@ LevelGame* LevelGame::create(int level) {
 }
 
 bool LevelGame::init(int level) {
-    if (!engine::Layer::init()) return false;
+    if (!BaseGame::init()) return false;
     level_ = level;
-    return true;
+    return initObject(Manager::getLevelDetail(level));
 }

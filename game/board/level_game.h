@@ -1,15 +1,16 @@
 #pragma once
-// The level scene's layer. For now an empty layer in its own scene that remembers its level, so
-// that the game can switch to a level; the board's set-up replaces this body.
+// The level scene's layer: the board of one level (BaseGame), to which the first-play tutorial of
+// levels 1 to 4 is added.
 
 #include "engine/scene/scene.h"
+#include "game/board/base_game.h"
 
-class LevelGame : public engine::Layer {
+class LevelGame : public BaseGame {
 public:
-    // A new scene holding LevelGame::create(level).
+    // A new scene holding LevelGame::create(level), or nullptr when the level cannot be set up.
     static engine::Scene* createScene(int level);
     static LevelGame* create(int level);
-    using engine::Layer::init;
+    using BaseGame::init;
     virtual bool init(int level);
 
     int getLevel() const { return level_; }

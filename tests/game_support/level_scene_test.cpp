@@ -9,6 +9,7 @@
 #include "engine/resources/texture_cache.h"
 #include "engine/scene/scene_runner.h"
 #include "engine/scene/sprite.h"
+#include "game/board/base_game.h"
 #include "game/board/board_grid.h"
 #include "game/board/board_vocabulary.h"
 #include "game/board/monster.h"
@@ -147,7 +148,8 @@ engine::Node* LevelSceneTest::startLevel(int level) {
     layer = scene && !scene->getChildren().empty()
                 ? dynamic_cast<engine::Layer*>(scene->getChildren()[0])
                 : nullptr;
-    boardNode = nullptr;
+    auto* game = dynamic_cast<BaseGame*>(layer);
+    boardNode = game ? game->boardNode : nullptr;
     return layer;
 }
 

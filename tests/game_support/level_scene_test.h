@@ -67,7 +67,9 @@ protected:
     // boardNode.
     engine::Node* buildBoard(std::initializer_list<std::string_view> rows,
                              std::vector<QXBlockType> colours = {});
-    // Runs the level scene of the 1-based level, as the level map starts it.
+    // Runs the level scene of the 1-based level, as the level map starts it; returns its layer
+    // (the board, whose boardNode becomes `boardNode`), or the running one when the level could
+    // not be set up.
     engine::Node* startLevel(int level);
 
     // The piece in the cell (nullptr for none) and the cell's centre on the screen.
