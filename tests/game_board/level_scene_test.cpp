@@ -110,6 +110,7 @@ std::vector<RowCol> eliminateAGroup(engine::HeadlessEngine& engine, LevelGame* g
     group.resize(3);
     for (RowCol cell : group) getBlock(cell)->setTag(kEliminatingMonsterTag);
     game->state = BoardState::eliminating;
+    game->timer = 0;  // as a chain's release leaves it
     engine.stepFrames(3);
     for (RowCol cell : group) {
         Monster* monster = getBlock(cell);
@@ -223,7 +224,10 @@ TEST_F(LevelScene, AChainThatCreatesSkillsWaitsOneSecondBeforeFalling) {
     ASSERT_TRUE(settle(engine, game));
     game->waitAfterCreateSkill = true;
     eliminateAGroup(engine, game);
-    engine.stepFrames(59);
+    // The board adds up frame steps of 1/60 s in single precision, as the display does.
+    int framesToASecond = 0;
+    for (float timer = 0; timer < 1.0f; timer += static_cast<float>(1.0 / 60)) ++framesToASecond;
+    engine.stepFrames(framesToASecond - 1);
     EXPECT_EQ(game->state, BoardState::eliminating);
     engine.stepFrames(1);
     EXPECT_EQ(game->state, BoardState::falling);
