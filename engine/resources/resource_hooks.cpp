@@ -15,8 +15,8 @@ void installResourceHooks() {
 }
 
 void waitForResourceLoads() {
-    // Loads start only on the main thread, so none can start while this waits.
-    TextureCache::instance().waitForPendingLoads();
+    // Loads start only on the main thread, so none can start while this waits. Every
+    // asynchronous load runs on the one loader thread.
     LoaderThread::instance().waitUntilIdle();
 }
 

@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/main_queue.h"
 #include "engine/resources/file_system.h"
 #include "engine/resources/image_decoder.h"
+#include "engine/resources/loader_thread.h"
 
 namespace engine {
 namespace {
@@ -48,21 +50,15 @@ TextureCache& TextureCache::instance() {
 }
 
 TextureCache::TextureCache() {
-    // The queue must outlive this cache: touching it here makes it be destroyed after us.
+    // The queue and the loader thread must outlive this cache: touching them here makes them be
+    // destroyed after us.
     MainQueue::instance();
+    LoaderThread::instance();
     observerId_ = FileSystem::instance().addChangeObserver(
         [this](const std::string& fullPath) { invalidate(fullPath); });
 }
 
-TextureCache::~TextureCache() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        queue_.clear();
-    }
-    wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
-}
+TextureCache::~TextureCache() = default;
 
 Texture* TextureCache::addImage(const std::string& name) {
     std::string fullPath = FileSystem::instance().fullPathFor(name);
@@ -96,57 +92,33 @@ void TextureCache::addImageAsync(const std::string& name, LoadCallback callback)
         });
         return;
     }
-    std::uint64_t generation = generations_[fullPath];
-    {
-        std::lock_guard lock(mutex_);
-        ++inFlight_;
-        queue_.push_back(
-            {fullPath, name, generation, std::make_shared<LoadCallback>(std::move(callback))});
-    }
-    startWorker();
-    wake_.notify_one();
-}
-
-void TextureCache::startWorker() {
-    if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
-}
-
-void TextureCache::workerLoop() {
-    for (;;) {
-        Request request;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_) return;
-            request = std::move(queue_.front());
-            queue_.pop_front();
-        }
-        auto result = std::make_shared<DecodeResult>(decodeFile(request.fullPath));
-        MainQueue::instance().post([this, result, request = std::move(request)] {
-            Texture* texture = textureForName(request.fullPath);
-            if (!texture) {
-                texture = textureFrom(*result, request.name, request.fullPath);
-                if (texture && generations_[request.fullPath] == request.generation) {
-                    textures_[request.fullPath] = texture;
-                }
-            }
-            if (*request.callback) (*request.callback)(texture);
-        });
-        {
-            std::lock_guard lock(mutex_);
+    const std::uint64_t generation = generations_[fullPath];
+    ++inFlight_;
+    // The callback may hold engine objects, so only the main thread may copy or destroy it: the
+    // job hands it on to the completion untouched.
+    LoaderThread::instance().run(
+        [this, fullPath, name, generation,
+         callback = std::move(callback)]() mutable -> LoaderThread::Completion {
+            auto result = std::make_shared<DecodeResult>(decodeFile(fullPath));
             --inFlight_;
-        }
-        idle_.notify_all();
-    }
+            return [this, result, fullPath, name, generation,
+                    callback = std::exchange(callback, nullptr)] {
+                Texture* texture = textureForName(fullPath);
+                if (!texture) {
+                    texture = textureFrom(*result, name, fullPath);
+                    if (texture && generations_[fullPath] == generation)
+                        textures_[fullPath] = texture;
+                }
+                if (callback) callback(texture);
+            };
+        });
 }
 
 void TextureCache::waitForPendingLoads() {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return inFlight_ == 0; });
+    LoaderThread::instance().waitUntilIdle();
 }
 
 int TextureCache::pendingLoads() const {
-    std::lock_guard lock(mutex_);
     return inFlight_;
 }
 

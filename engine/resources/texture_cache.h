@@ -1,20 +1,17 @@
 #pragma once
 // Pictures loaded from files, kept by full path.
 //
-// Synchronous loads decode at once. Asynchronous loads read and decode on one worker thread and
-// complete on the main thread through the main-thread queue, always in a later drain than the
+// Synchronous loads decode at once. Asynchronous loads read and decode on the resources' loader
+// thread (loader_thread.h, shared with the other asynchronous loads) and complete on the main
+// thread through the main-thread queue, always in a later drain than the
 // request and exactly once per request, also when the file is missing or broken (the callback
 // then gets nullptr). A file written or removed through the FileSystem drops its cached picture,
 // so the next load reads the new content.
 
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_map>
 
 #include "engine/base/object.h"
@@ -46,21 +43,13 @@ public:
     void removeAllTextures();
     std::size_t size() const { return textures_.size(); }
 
-    // Blocks until the worker has finished every load requested so far and posted its
+    // Blocks until the loader thread has finished every load requested so far and posted its
     // completion to the main-thread queue. For tests and shutdown; the frame never waits.
     void waitForPendingLoads();
     int pendingLoads() const;
 
 private:
     TextureCache();
-    struct Request {
-        std::string fullPath;
-        std::string name;
-        std::uint64_t generation = 0;
-        std::shared_ptr<LoadCallback> callback;
-    };
-    void workerLoop();
-    void startWorker();
     void invalidate(const std::string& fullPath);
 
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
@@ -68,13 +57,8 @@ private:
     // put the old picture back into the cache.
     std::unordered_map<std::string, std::uint64_t> generations_;
 
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    std::deque<Request> queue_;
-    int inFlight_ = 0;
-    bool stopping_ = false;
-    std::thread worker_;
+    // Loads started and not yet decoded; the loader thread lowers it.
+    std::atomic<int> inFlight_ = 0;
     int observerId_ = 0;
 };
 
