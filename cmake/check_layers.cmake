@@ -1,7 +1,9 @@
 # Fails when a source includes a layer it must not see:
 #   - a file of game/<layer>/ includes "game/<higher layer>/...", with the layers in the order of
 #     GAME_LAYERS (lowest first);
-#   - a file of engine/ includes "game/..." or "desktop/...".
+#   - a file of engine/ includes "game/..." or "desktop/...";
+#   - a file of either includes a path that climbs out of its folder ("../"), which would hide
+#     the layer it reaches.
 # Run as: cmake -DSOURCE_DIR=<root> "-DGAME_LAYERS=core;levels;..." -P check_layers.cmake
 
 set(violations "")
@@ -39,6 +41,8 @@ foreach(layer ${GAME_LAYERS})
                 endif()
             elseif(included MATCHES "^desktop/")
                 string(APPEND violations "\n  ${file}: the game includes the runner (${included})")
+            elseif(included MATCHES "\\.\\./")
+                string(APPEND violations "\n  ${file}: includes ${included}; name it from the root")
             endif()
         endforeach()
     endforeach()
@@ -50,6 +54,8 @@ foreach(file ${engine_files})
     foreach(included ${includes})
         if(included MATCHES "^(game|desktop)/")
             string(APPEND violations "\n  ${file}: the engine includes ${included}")
+        elseif(included MATCHES "\\.\\./")
+            string(APPEND violations "\n  ${file}: includes ${included}; name it from the root")
         endif()
     endforeach()
 endforeach()
