@@ -28,10 +28,6 @@ constexpr const char* kUpdatedLog = "更新成功";
 constexpr const char* kUpdateFailedLog = "更新失败";
 constexpr int kNotFoundStatus = 404;
 
-std::string profileImageName(const std::string& userId) {
-    return "image_" + userId + ".jpg";
-}
-
 }  // namespace
 
 engine::SocialParameters FacebookManager::publishingParameters() {
@@ -137,7 +133,7 @@ void FacebookManager::friendScoresReply(const std::string& userId, const std::st
 void FacebookManager::deleteProfileImage(std::string userId) {
     if (!IsUsableSocialId(userId)) return;
     engine::FileSystem& files = engine::FileSystem::instance();
-    files.remove(files.writableDirectory() + profileImageName(userId));
+    files.remove(files.writableDirectory() + ProfileImageName(userId) + kPictureCacheSuffix);
 }
 
 std::vector<personLevelDetail> FacebookManager::getFriendsLevelScoreDetail(int level) const {

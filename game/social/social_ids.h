@@ -12,3 +12,10 @@ bool IsUsableSocialId(std::string_view id);
 
 // The profile picture address of a user: the Graph address, "/", the id, "/picture".
 std::string ProfilePictureAddress(const std::string& userId);
+
+// The file suffix of a cached picture: the cache file of a picture named N is N + ".jpg".
+inline constexpr const char* kPictureCacheSuffix = ".jpg";
+
+// The cache name of a user's profile picture, "image_" + id, the name a WebSprite showing it is
+// given; "" when the id is refused, so that no cache file is ever named after such an id.
+std::string ProfileImageName(std::string_view userId);
