@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+// clang-format off: jpeglib.h needs FILE and size_t declared before it.
+#include <jpeglib.h>
+#include <cstdio>
+// clang-format on
+
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -110,6 +116,64 @@ TEST(ImageDecoder, GivesStraightRgbaForEveryPngColourTypeAndDepth) {
         EXPECT_EQ(image->width, c.width);
         EXPECT_EQ(image->height, 1);
         EXPECT_EQ(image->rgba, c.rgba);
+    }
+}
+
+// A solid JPEG of 16 x 16 pixels in any colour space libjpeg writes, baseline or progressive.
+Bytes solidJpegIn(J_COLOR_SPACE space, const Bytes& sample, bool progressive) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = 16;
+    info.image_height = 16;
+    info.input_components = static_cast<int>(sample.size());
+    info.in_color_space = space;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    if (progressive) jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    Bytes row;
+    for (int x = 0; x < 16; ++x) row.insert(row.end(), sample.begin(), sample.end());
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    Bytes bytes(out, out + size);
+    std::free(out);
+    jpeg_destroy_compress(&info);
+    return bytes;
+}
+
+TEST(ImageDecoder, GivesRgbaForGreyColourProgressiveAndCmykJpegs) {
+    const struct {
+        const char* name;
+        Bytes file;
+        Bytes rgb;
+    } cases[] = {
+        {"grey", solidJpegIn(JCS_GRAYSCALE, {77}, false), {77, 77, 77}},
+        {"colour", solidJpegIn(JCS_RGB, {200, 40, 90}, false), {200, 40, 90}},
+        {"progressive colour", solidJpegIn(JCS_RGB, {10, 220, 130}, true), {10, 220, 130}},
+        // Each colour is multiplied by the black channel: 255 * 128 / 255, 64 * 128 / 255, ...
+        {"CMYK", solidJpegIn(JCS_CMYK, {255, 64, 0, 128}, false), {128, 32, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        auto image = decodeImage(c.file.data(), c.file.size(), &error);
+        ASSERT_TRUE(image) << error;
+        ASSERT_EQ(image->width, 16);
+        ASSERT_EQ(image->height, 16);
+        for (std::size_t i = 0; i < image->rgba.size(); i += 4) {
+            for (int channel = 0; channel < 3; ++channel) {
+                ASSERT_NEAR(image->rgba[i + channel], c.rgb[channel], 3) << "byte " << i + channel;
+            }
+            ASSERT_EQ(image->rgba[i + 3], 255);
+        }
     }
 }
 
