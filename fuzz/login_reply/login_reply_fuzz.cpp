@@ -57,15 +57,10 @@ struct World {
     engine::HttpClient client;
 };
 
-World& world() {
-    static World instance;
-    return instance;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    World& w = world();
+    static World w;  // made on the first input, kept for the run
     w.server.setReply(std::string(reinterpret_cast<const char*>(data), size));
     engine::HttpSocialAgent agent(w.client, w.server.base(), "fuzz-token");
     std::optional<int> code;

@@ -34,15 +34,10 @@ struct World {
     engine::Renderer renderer{72, 128, {720, 1280}};
 };
 
-World& world() {
-    static World instance;
-    return instance;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    World& w = world();
+    static World w;  // made on the first input, kept for the run
     std::string_view text(reinterpret_cast<const char*>(data), size);
     engine::Node* root = engine::Node::create();
 

@@ -36,15 +36,10 @@ struct World {
     engine::Renderer renderer{72, 128, {720, 1280}};
 };
 
-World& world() {
-    static World instance;
-    return instance;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    World& w = world();
+    static World w;  // made on the first input, kept for the run
     std::string xml(reinterpret_cast<const char*>(data), size);
     if (engine::TileMap* map = engine::TileMap::createWithXml(xml, w.folder.path())) {
         w.renderer.render(*map);
