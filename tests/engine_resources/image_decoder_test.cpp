@@ -45,11 +45,11 @@ Bytes pngFile(const std::vector<PngChunk>& chunks) {
 }
 
 PngChunk header(std::uint32_t width, std::uint32_t height, std::uint8_t depth,
-                std::uint8_t colourType) {
+                std::uint8_t colourType, std::uint8_t interlace = 0) {
     Bytes data;
     putBigEndian32(data, width);
     putBigEndian32(data, height);
-    data.insert(data.end(), {depth, colourType, 0, 0, 0});
+    data.insert(data.end(), {depth, colourType, 0, 0, interlace});
     return {"IHDR", data};
 }
 
@@ -102,6 +102,12 @@ TEST(ImageDecoder, GivesStraightRgbaForEveryPngColourTypeAndDepth) {
          pngFile({header(3, 1, 1, 0), imageData({{0b10100000}}), kEnd}),
          3,
          {255, 255, 255, 255, 0, 0, 0, 255, 255, 255, 255, 255}},
+        // Interlaced: of the seven passes over 2 x 1 pixels, the first holds the left pixel and
+        // the sixth the right one.
+        {"interlaced",
+         pngFile({header(2, 1, 8, 2, 1), imageData({{1, 2, 3}, {4, 5, 6}}), kEnd}),
+         2,
+         {1, 2, 3, 255, 4, 5, 6, 255}},
         // The first image-data chunk may be empty; its data follows in the next one.
         {"empty first image-data chunk",
          pngFile({header(2, 1, 8, 2), {"IDAT", {}}, imageData({{1, 2, 3, 4, 5, 6}}), kEnd}),
