@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "game/core/qx_types.h"
 #include "game/core/level_detail.h"
+#include "game/core/qx_types.h"
 
 namespace engine {
 class Node;

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "game/core/qx_types.h"
 #include "game/core/level_detail.h"
+#include "game/core/qx_types.h"
 #include "game/core/task_detail.h"
 
 class LTReservoir {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/levels/analyze_tile_map.h"
 #include "game/core/level_detail.h"
+#include "game/levels/analyze_tile_map.h"
 
 namespace assets_test {
 
