@@ -22,7 +22,9 @@ namespace {
 // 400 MB of coefficients, far more than any picture the game shows.
 constexpr long kMaxDecoderMemory = 512L * 1024 * 1024;
 
-// libjpeg's error manager first, so that the pointer libjpeg holds converts back to this.
+// libjpeg's error manager with what the handlers below need; the decompressor's client data
+// points here (a cast of its error-manager pointer would not be aligned for the jump buffer on
+// 32-bit ARM).
 struct JpegErrors {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
@@ -32,7 +34,7 @@ struct JpegErrors {
 };
 
 JpegErrors& errorsOf(j_common_ptr info) {
-    return *reinterpret_cast<JpegErrors*>(info->err);
+    return *static_cast<JpegErrors*>(info->client_data);
 }
 
 [[noreturn]] void failJpeg(j_common_ptr info) {
@@ -86,6 +88,7 @@ bool readJpeg(const std::uint8_t* data, std::size_t size, JpegErrors& errors, De
     JpegReader reader;
     jpeg_decompress_struct& info = reader.info;
     info.err = jpeg_std_error(&errors.manager);
+    info.client_data = &errors;
     errors.manager.error_exit = failJpeg;
     errors.manager.emit_message = noteJpegMessage;
     if (setjmp(errors.jump)) return false;
