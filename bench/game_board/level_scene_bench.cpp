@@ -11,6 +11,7 @@
 #include "engine/testing/test_platform.h"
 #include "game/board/board_grid.h"
 #include "game/board/level_game.h"
+#include "game/core/asset_folders.h"
 #include "game/core/loading_scene.h"
 #include "game/core/manager.h"
 #include "game/core/upper_layers.h"
@@ -21,8 +22,7 @@ namespace {
 // The engine with the pack registered as the loading scene leaves it.
 struct PackedEngine {
     PackedEngine() {
-        platform.useFiles(ASSET_PACK_DIR, {"particle", "fonts", "tilemap", "plist", "res",
-                                           "animate", "csb", "texture", "music"});
+        platform.useFiles(ASSET_PACK_DIR, kAssetSearchPaths);
         for (const char* base : LoadingScene::materialNames) {
             engine::SpriteFrameCache::instance().addSpriteFramesWithFile(std::string(base) +
                                                                          "plist");

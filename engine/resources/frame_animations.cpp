@@ -4,19 +4,26 @@
 
 namespace engine {
 
+std::string numberedFrameName(std::string_view format, int number) {
+    std::string name(format);
+    const std::size_t mark = name.find("%d");
+    if (mark != std::string::npos) name.replace(mark, 2, std::to_string(number));
+    return name;
+}
+
 std::vector<std::string> numberedFrameNames(std::string_view format, int first, int last) {
-    const std::size_t mark = format.find("%d");
     std::vector<std::string> names;
-    for (int i = first; i <= last; ++i) {
-        if (mark == std::string_view::npos) {
-            names.emplace_back(format);
-        } else {
-            std::string name(format.substr(0, mark));
-            name += std::to_string(i);
-            name += format.substr(mark + 2);
-            names.push_back(std::move(name));
-        }
+    for (int number = first; number <= last; ++number) {
+        names.push_back(numberedFrameName(format, number));
     }
+    return names;
+}
+
+std::vector<std::string> numberedFrameNames(std::string_view format,
+                                            const std::vector<int>& numbers) {
+    std::vector<std::string> names;
+    names.reserve(numbers.size());
+    for (int number : numbers) names.push_back(numberedFrameName(format, number));
     return names;
 }
 

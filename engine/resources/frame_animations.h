@@ -9,11 +9,15 @@
 
 namespace engine {
 
-// The frame names of a numbered series, first to last inclusive: `format` with its "%d" written
-// as each number in decimal ("loading_icon0%d.png", 0, 4 gives "loading_icon00.png" to
-// "loading_icon04.png"). A format without "%d" gives itself for each number; last < first gives
-// no name.
+// The frame name of one member of a numbered series: `format` with its "%d" written as the number
+// in decimal ("loading_icon0%d.png", 3 gives "loading_icon03.png"). A format without "%d" gives
+// itself.
+std::string numberedFrameName(std::string_view format, int number);
+// The names of the members first to last inclusive (none when last < first), or of the numbers
+// listed, in order.
 std::vector<std::string> numberedFrameNames(std::string_view format, int first, int last);
+std::vector<std::string> numberedFrameNames(std::string_view format,
+                                            const std::vector<int>& numbers);
 
 // The animation of the named frames in order, `delayPerFrame` seconds each; a missing frame is
 // logged and left out. nullptr when no frame is found.

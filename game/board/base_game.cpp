@@ -32,11 +32,7 @@ BaseGame* BaseGame::create() {
 }
 
 engine::Scene* BaseGame::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    BaseGame* layer = create();
-    if (!scene || !layer) return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return engine::Scene::createWith(create());
 }
 
 bool BaseGame::init() {

@@ -11,26 +11,6 @@ engine::Sprite* frameSprite(const std::string& frameName) {
     return frame ? engine::Sprite::createWithSpriteFrame(frame) : engine::Sprite::create();
 }
 
-std::string numberedFrameName(const std::string& format, int number) {
-    std::string name = format;
-    const std::size_t at = name.find("%d");
-    if (at != std::string::npos) name.replace(at, 2, std::to_string(number));
-    return name;
-}
-
-std::vector<std::string> numberedFrameNames(const char* format, const std::vector<int>& numbers) {
-    std::vector<std::string> names;
-    for (int number : numbers) names.push_back(numberedFrameName(format, number));
-    return names;
-}
-
-std::vector<std::string> numberedFrameNames(const char* format, int first, int last) {
-    std::vector<std::string> names;
-    for (int number = first; number <= last; ++number)
-        names.push_back(numberedFrameName(format, number));
-    return names;
-}
-
 engine::FiniteTimeAction* playFrames(const std::vector<std::string>& frameNames, float seconds) {
     engine::FrameAnimation* animation = engine::createFrameAnimation(frameNames, seconds);
     if (!animation) {

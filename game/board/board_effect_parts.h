@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/actions/actions.h"
+#include "engine/resources/frame_animations.h"
 #include "engine/resources/particle_system.h"
 #include "engine/scene/sprite.h"
 
@@ -15,11 +16,9 @@ namespace board_effects {
 // A sprite of the registered frame; an empty sprite (and one "missing asset:" line) without it.
 engine::Sprite* frameSprite(const std::string& frameName);
 
-// The name made by `format` with its "%d" replaced by the number.
-std::string numberedFrameName(const std::string& format, int number);
-// The names made by `format` from each number, in order.
-std::vector<std::string> numberedFrameNames(const char* format, const std::vector<int>& numbers);
-std::vector<std::string> numberedFrameNames(const char* format, int first, int last);
+// Frame names of a numbered series ("%d" in the format): the engine's helpers.
+using engine::numberedFrameName;
+using engine::numberedFrameNames;
 
 // Plays the frames, `seconds` each; a Delay of the same length when none of them is registered,
 // so that the effect keeps its timing.

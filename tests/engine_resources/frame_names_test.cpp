@@ -34,5 +34,12 @@ TEST(NumberedFrameNames, WritesEachNumberInPlaceOfItsMark) {
     }
 }
 
+TEST(NumberedFrameNames, OneNameOrTheListedNumbers) {
+    EXPECT_EQ(numberedFrameName("bomb_effect_%d.png", 12), "bomb_effect_12.png");
+    EXPECT_EQ(numberedFrameNames("lightning_effect_%d.png", {3, 1, 3}),
+              (std::vector<std::string>{"lightning_effect_3.png", "lightning_effect_1.png",
+                                        "lightning_effect_3.png"}));
+}
+
 }  // namespace
 }  // namespace engine
