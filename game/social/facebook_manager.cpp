@@ -43,11 +43,14 @@ void FacebookManager::login() {
 void FacebookManager::logout() {
     if (!agent().isLoggedIn()) return;
     agent().logout();
+    Manager::setFacebookLoggedInLastTime(false);
     Manager::displayMessage(kLogoutMessage);
 }
 
 void FacebookManager::loginReply(int code, const std::string& message) {
     engine::log("%s", message.c_str());
+    // Kept for the next run's automatic login, whichever screen is showing when this arrives.
+    Manager::setFacebookLoggedInLastTime(code == engine::kSocialSuccess);
     if (code != engine::kSocialSuccess) return;
     if (loginSuccessCallback) loginSuccessCallback();
     if (Manager::getIsFirstTimeLoginFacebook()) {

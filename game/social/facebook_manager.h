@@ -25,6 +25,9 @@
 //     for (const personLevelDetail& row : social->getFriendsLevelScoreDetail(level)) ...;
 //     // Each row's picture is cached as "image_" + userId (see deleteProfileImage).
 //
+// Whether the player is logged in is stored (Manager::setFacebookLoggedInLastTime) when a login
+// succeeds or fails and on logout; the home screen's automatic login of the next run reads it.
+//
 // Replies arrive on the main thread, late and in any order; every handler only appends to or
 // fills entries of `friendsLevels`. Ids taken from replies are used in paths and file names
 // only when IsUsableSocialId accepts them (social_ids.h); other entries are skipped.

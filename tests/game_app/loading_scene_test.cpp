@@ -155,7 +155,9 @@ TEST_P(LoadingSceneDeliveryTest, SwitchesToHomeFortyFramesAfterTheLastCompletion
 
     engine.stepFrames(120);
     EXPECT_EQ(host.callCount("showAdsInHome"), 1) << "asked for once per run";
-    EXPECT_EQ(host.calls().size(), 1u);
+    // Then the home screen asks for its advertisement bar.
+    EXPECT_EQ(host.calls(), (std::vector<engine::RecordingHost::Call>{{"showAdsInHome", "()V"},
+                                                                      {"showAdsBar", "()V"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, LoadingSceneDeliveryTest,

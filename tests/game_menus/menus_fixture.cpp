@@ -9,6 +9,8 @@
 #include "game/core/manager.h"
 #include "game/core/message_dialog_layer.h"
 #include "game/core/resource_names.h"
+#include "game/menus/home.h"
+#include "game/social/facebook_manager.h"
 
 namespace menus_test {
 
@@ -76,6 +78,8 @@ void MenusTest::setTotalStars(int stars) {
 void MenusTest::restartProcess() {
     platform.reopenStore();
     Manager::resetRunState();
+    Home::resetRunState();
+    FacebookManager::getInstance()->resetRunState();
 }
 
 void MenusTest::screenshot(const std::string& name) {

@@ -5,6 +5,7 @@
 #include "game/board/monster.h"
 #include "game/core/loading_scene.h"
 #include "game/core/manager.h"
+#include "game/menus/home.h"
 #include "game/social/facebook_manager.h"
 
 namespace game_testing {
@@ -17,6 +18,7 @@ void resetGameState() {
     LoadingScene::setAsyncLoads({});
     installUpperLayers();
     FacebookManager::getInstance()->resetRunState();
+    Home::resetRunState();
 }
 
 }  // namespace game_testing
