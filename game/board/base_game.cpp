@@ -8,6 +8,8 @@
 #include "engine/scene/scene_runner.h"
 #include "game/board/board_grid.h"
 #include "game/core/manager.h"
+#include "game/hud/pause_dialog_layer.h"
+#include "game/menus/buy_diamond_dialog_layer.h"
 
 namespace {
 
@@ -78,13 +80,20 @@ void BaseGame::touchMoved(engine::Touch*) {}
 
 void BaseGame::touchEnded(engine::Touch*) {}
 
-void BaseGame::lostGame() {}
-
 void BaseGame::winGameSkillShoot() {}
 
-void BaseGame::openPauseDialog() {}
+void BaseGame::openPauseDialog() {
+    PauseDialogLayer* pause = PauseDialogLayer::create();
+    if (!pause) return;
+    isPaused = true;
+    addChild(pause, kLayerEffectZOrder);
+    pause->resumeCallback = [this] { isPaused = false; };
+}
 
-void BaseGame::openDiamondShop() {}
+void BaseGame::openDiamondShop() {
+    BuyDiamondDialogLayer* shop = BuyDiamondDialogLayer::create();
+    if (shop) addChild(shop, kLevelDialogZOrder);
+}
 
 void BaseGame::showFewStepsBanner() {
     engine::Sprite* banner = engine::createSpriteFromFrameName(kFewStepsBannerFrame);

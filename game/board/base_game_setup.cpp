@@ -13,6 +13,7 @@
 #include "game/core/jni_manager.h"
 #include "game/core/manager.h"
 #include "game/hud/function_layer.h"
+#include "game/hud/target_dialog_layer.h"
 #include "game/levels/analyze_tile_map.h"
 #include "game/levels/cell_geometry.h"
 
@@ -298,10 +299,21 @@ void BaseGame::installDisplayCallbacks() {
 }
 
 void BaseGame::showStartGameTip(std::vector<TaskDetail> tasks) {
-    // Until the goals intro dialog is built, the goals show on the display at once and the intro's
-    // end follows straight away.
-    for (std::size_t i = 0; i < tasks.size(); ++i)
-        functionLayer->showNeedGoods(static_cast<int>(i));
-    showCourse();
-    offerDiamondShop();
+    TargetDialogLayer* intro = TargetDialogLayer::create(std::move(tasks));
+    if (!intro) {
+        showCourse();
+        offerDiamondShop();
+        return;
+    }
+    FunctionLayer* display = functionLayer;
+    intro->goalPositionCallback = [display](QXBlockType type, bool isIceCube, bool isFrozen,
+                                            bool isScore) {
+        return display->isNeedGoods(type, isIceCube, isFrozen, isScore);
+    };
+    intro->goalArrivedCallback = [display](int goal) { display->showNeedGoods(goal); };
+    intro->finishedCallback = [this] {
+        showCourse();
+        offerDiamondShop();
+    };
+    addChild(intro, kLevelDialogZOrder);
 }

@@ -21,6 +21,7 @@
 #include "game/core/upper_layers.h"
 #include "game/hud/function_layer.h"
 #include "game/levels/lt_reservoir.h"
+#include "game/menus/buy_diamond_dialog_layer.h"
 #include "tests/game_support/level_scene_test.h"
 
 namespace {
@@ -191,9 +192,16 @@ TEST_F(LevelScene, StartsWithAtMostOneDiamondAreCountedToTheThird) {
     for (const Case& c : cases) {
         Manager::setDiamondNumber(c.diamonds);
         Manager::setEnterGameTimes(c.timesBefore);
-        ASSERT_NE(openLevel(1), nullptr);
+        LevelGame* game = openLevel(1);
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(Manager::getEnterGameTimes(), c.timesBefore) << "counted when the intro ends";
+        stepSeconds(3.4);  // the one-goal intro has finished
         EXPECT_EQ(Manager::getEnterGameTimes(), c.timesAfter)
             << c.diamonds << " diamonds after " << c.timesBefore << " starts";
+        int shops = 0;
+        for (engine::Node* child : game->getChildren())
+            shops += dynamic_cast<BuyDiamondDialogLayer*>(child) != nullptr;
+        EXPECT_EQ(shops, c.diamonds <= 1 && c.timesBefore == 2 ? 1 : 0);
     }
 }
 

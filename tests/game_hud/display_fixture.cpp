@@ -1,7 +1,9 @@
 #include "tests/game_hud/display_fixture.h"
 
+#include "engine/scene/label.h"
 #include "engine/scene/scene.h"
 #include "game/core/manager.h"
+#include "game/core/message_dialog_layer.h"
 #include "game/core/resource_names.h"
 
 namespace hud_test {
@@ -17,6 +19,20 @@ FunctionLayer* DisplayTest::showDisplay(int level) {
     display->setNeedGoods(Manager::getLevelDetail(level));
     scene->addChild(display);
     return display;
+}
+
+std::vector<std::string> DisplayTest::toastTexts() const {
+    std::vector<std::string> texts;
+    for (engine::Node* child : engine.runningScene()->getChildren()) {
+        auto* toast = dynamic_cast<MessageDialogLayer*>(child);
+        if (!toast) continue;
+        auto* background = toast->getChildByName(MessageDialogLayer::kBackgroundName);
+        auto* text = background
+                         ? background->getChildByName<engine::Label>(MessageDialogLayer::kTextName)
+                         : nullptr;
+        texts.push_back(text ? text->getString() : "");
+    }
+    return texts;
 }
 
 int DisplayTest::soundCount(QXSoundEffect effect) {

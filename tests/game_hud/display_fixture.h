@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/widgets/layout_lookup.h"
 #include "game/hud/function_layer.h"
@@ -29,6 +30,21 @@ protected:
     }
     // How many times the sound effect has been played.
     int soundCount(QXSoundEffect effect);
+    // The texts of the toasts on the running scene, oldest first.
+    std::vector<std::string> toastTexts() const;
+    // The dialogs of kind T among the children of the running scene and of its layers.
+    template <class T>
+    int dialogsOnStage() const {
+        int count = 0;
+        engine::Scene* running = engine.runningScene();
+        if (!running) return 0;
+        for (engine::Node* child : running->getChildren()) {
+            count += dynamic_cast<T*>(child) != nullptr;
+            for (engine::Node* grandchild : child->getChildren())
+                count += dynamic_cast<T*>(grandchild) != nullptr;
+        }
+        return count;
+    }
 
     engine::Scene* scene = nullptr;
     FunctionLayer* display = nullptr;
