@@ -10,7 +10,7 @@
 //   bolt <frame>  | chip <colour> <n>   | beam <colour> | arrow <colour> | arrow_down <colour>
 //   line <colour> | line_glow <colour>  | hand <1|2>    | ring <colour>
 //   icon
-//   <bomb|lightning|hammer|star|gem|heart|lock|music|sound|avatar|cloud|check|cross|plus|minus>
+//   <bomb|lightning|hammer|star|gem|heart|lock|music|sound|avatar|cloud|check|cross|ban|plus|minus>
 //   gems <count>                         a pile of diamonds
 //   wheel <sectors> <colour> <colour>    a prize wheel, sector 0 at the top, then counter-clockwise
 //   button <colour> [text] | round_button <colour> [text] | panel <colour> [title]

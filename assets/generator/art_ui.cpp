@@ -161,6 +161,11 @@ bool paintIcon(Image& image, const Font& font, const std::string& kind) {
         fillCircle(image, c, w * 0.46f, solid({200, 60, 50, 255}));
         drawLine(image, {w * 0.32f, h * 0.32f}, {w * 0.68f, h * 0.68f}, w * 0.1f, solid(kWhite));
         drawLine(image, {w * 0.68f, h * 0.32f}, {w * 0.32f, h * 0.68f}, w * 0.1f, solid(kWhite));
+    } else if (kind == "ban") {
+        // A switched-off mark laid over another icon: clear inside, so that icon shows through.
+        const Paint red = solid({210, 50, 40, 255});
+        strokeCircle(image, c, w * 0.42f, w * 0.08f, red);
+        drawLine(image, {w * 0.22f, h * 0.22f}, {w * 0.78f, h * 0.78f}, w * 0.08f, red);
     } else if (kind == "plus" || kind == "minus") {
         fillCircle(image, c, w * 0.46f, solid({60, 170, 70, 255}));
         drawLine(image, {w * 0.28f, c.y}, {w * 0.72f, c.y}, w * 0.12f, solid(kWhite));

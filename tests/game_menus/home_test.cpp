@@ -78,6 +78,8 @@ TEST_F(HomeTest, SetsUpFromTheStoredSwitchesAndAsksForTheAdvertisementBar) {
     EXPECT_EQ(host.callCount("showAdsBar"), 1);
     EXPECT_TRUE(socialButtonShows(Home::kLoginNormalFrame));
     EXPECT_EQ(clicks(), 0);
+    engine.stepSeconds(1.0);
+    screenshot("home_music_off.png");
 
     // Unticking switches the music on: the current track from its start, and the click.
     engine.tap(find("bg/musicCheckBox"));
