@@ -49,6 +49,7 @@ add_executable(asset_generator
     ${CMAKE_CURRENT_LIST_DIR}/generator/main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generator/armatures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generator/backgrounds.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/generator/level_map_layout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generator/plain_pictures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generator/sounds.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generator/tile_set_picture.cpp)

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "armatures.h"
+#include "level_map_layout.h"
 #include "art.h"
 #include "backgrounds.h"
 #include "frame_list.h"
@@ -175,6 +176,8 @@ int main(int argc, char** argv) {
             return fail("cannot write " + name);
     for (const auto& [name, json] : armatureFiles())
         if (!writeText(pack / "animate" / name, json)) return fail("cannot write " + name);
+    if (!writeText(pack / "csb" / "levelSelectScene.csb", levelMapLayout()))
+        return fail("cannot write levelSelectScene.csb");
     if (!writePng(paintTileSet(font), (pack / "tilemap" / levelmaps::kTileSetPicture).string()))
         return fail("cannot write the tile set picture");
     if (!copyFiles(source, pack, error) || !copyMaps(source, pack, error)) return fail(error);

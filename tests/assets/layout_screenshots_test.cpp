@@ -13,6 +13,7 @@
 #include "engine/resources/sprite_frame_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/layout_loader.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/layout_lookup.h"
 #include "pack_fixture.h"
 
@@ -73,6 +74,14 @@ protected:
     std::vector<std::vector<std::string>> manifest_;
 };
 
+// Whether the node lies in the content of a scroll view, which is taller than the window.
+bool insideScrollView(const engine::Node* node) {
+    for (const engine::Node* up = node->getParent(); up; up = up->getParent()) {
+        if (dynamic_cast<const engine::ScrollView*>(up)) return true;
+    }
+    return false;
+}
+
 TEST_F(LayoutScreenshots, EachLayoutDrawsInTheWindowWithItsLookedUpNodesInside) {
     int drawn = 0;
     for (const auto& words : manifest_) {
@@ -100,6 +109,7 @@ TEST_F(LayoutScreenshots, EachLayoutDrawsInTheWindowWithItsLookedUpNodesInside) 
             if (line[0] != "node" || line.size() != 4 || line[1] != layout) continue;
             engine::Node* node = nodeAt(root, line[2]);
             if (!node) continue;  // the node-line test names it
+            if (insideScrollView(node)) continue;  // scrolls into the window
             const engine::Rect box = node->getBoundingBox();
             const engine::Node* parent = node->getParent();
             const engine::Vec2 low = parent->convertToWorldSpace(box.origin);

@@ -1,0 +1,18 @@
+#pragma once
+// The level map's layout, "levelSelectScene.csb": a scroll view over a tall map of background
+// pictures, the 120 level buttons on a winding path from the bottom (level 1) to the top, each
+// with its three star slots, the balloon and the clouds. Generated rather than written by hand:
+// it has some thousand nodes.
+
+#include <string>
+
+namespace assetgen {
+
+// The map's inner height minus the window's height is the constant the map's scroll formula
+// divides by, so the layout and the game agree on it.
+inline constexpr int kLevelMapViewHeight = 1280;
+inline constexpr int kLevelMapInnerHeight = kLevelMapViewHeight + 11667;
+
+std::string levelMapLayout();
+
+}  // namespace assetgen
