@@ -26,13 +26,19 @@ void InputDispatcher::addTouchListener(TouchListener* listener, Node* node) {
     // A listener removed during a dispatch is still in the list until it ends; bind it again
     // in place instead of adding it twice.
     bool listed = listener->node_ != nullptr;
-    if (!listed) listener->retain();
+    if (!listed) {
+        listener->retain();
+        listener->slot_ = touchListeners_.size();
+        touchListeners_.push_back(listener);
+    }
     listener->node_ = node;
     listener->paused_ = !node->isRunning() || node->isPaused();
     listener->removed_ = false;
     listener->sequence_ = nextSequence_++;
     ++node->touchListenerCount_;
-    if (!listed) touchListeners_.push_back(listener);
+    auto& ofNode = touchByNode_[node];
+    auto later = [](const TouchListener* a, const TouchListener* b) { return a->slot_ < b->slot_; };
+    ofNode.insert(std::upper_bound(ofNode.begin(), ofNode.end(), listener, later), listener);
 }
 
 void InputDispatcher::addKeyListener(KeyListener* listener, Node* node) {
@@ -47,13 +53,32 @@ void InputDispatcher::addKeyListener(KeyListener* listener, Node* node) {
 
 void InputDispatcher::markRemoved(TouchListener* listener) {
     listener->removed_ = true;
-    if (listener->node_) --listener->node_->touchListenerCount_;
+    Node* node = listener->node_;
+    if (!node) return;
+    --node->touchListenerCount_;
+    if (auto found = touchByNode_.find(node); found != touchByNode_.end()) {
+        auto& ofNode = found->second;
+        ofNode.erase(std::remove(ofNode.begin(), ofNode.end(), listener), ofNode.end());
+        if (ofNode.empty()) touchByNode_.erase(found);
+    }
+}
+
+void InputDispatcher::removeTouch(TouchListener* listener) {
+    markRemoved(listener);
+    if (dispatchDepth_ > 0) {
+        compactPending_ = true;
+        return;
+    }
+    touchListeners_[listener->slot_] = nullptr;
+    ++touchHoles_;
+    listener->node_ = nullptr;
+    listener->release();
 }
 
 void InputDispatcher::removeListener(TouchListener* listener) {
     if (!listener || !listener->node_ || listener->removed_) return;
-    markRemoved(listener);
-    compact();
+    removeTouch(listener);
+    compactIfSparse();
 }
 
 void InputDispatcher::removeListener(KeyListener* listener) {
@@ -63,25 +88,34 @@ void InputDispatcher::removeListener(KeyListener* listener) {
 }
 
 void InputDispatcher::removeListenersFor(const Node* node) {
-    bool any = false;
     if (node->touchListenerCount_ > 0) {
-        for (TouchListener* l : touchListeners_) {
-            if (l->node_ == node && !l->removed_) {
-                markRemoved(l);
-                any = true;
+        if (auto found = touchByNode_.find(node); found != touchByNode_.end()) {
+            // removeTouch edits the node's list; walk a copy.
+            std::vector<TouchListener*> ofNode;
+            ofNode.swap(found->second);
+            for (TouchListener* l : ofNode) {
+                l->retain();
+                removeTouch(l);
             }
+            touchByNode_.erase(node);
+            for (TouchListener* l : ofNode) l->release();
         }
     }
+    bool anyKey = false;
     for (KeyListener* l : keyListeners_) {
-        if (l->node_ == node && !l->removed_) any = l->removed_ = true;
+        if (l->node_ == node && !l->removed_) anyKey = l->removed_ = true;
     }
-    if (any) compact();
+    if (anyKey) {
+        compact();
+    } else {
+        compactIfSparse();
+    }
 }
 
 void InputDispatcher::pauseTarget(const Node* node) {
     if (node->touchListenerCount_ > 0) {
-        for (TouchListener* l : touchListeners_) {
-            if (l->node_ == node) l->paused_ = true;
+        if (auto found = touchByNode_.find(node); found != touchByNode_.end()) {
+            for (TouchListener* l : found->second) l->paused_ = true;
         }
     }
     for (KeyListener* l : keyListeners_) {
@@ -91,13 +125,17 @@ void InputDispatcher::pauseTarget(const Node* node) {
 
 void InputDispatcher::resumeTarget(const Node* node) {
     if (node->touchListenerCount_ > 0) {
-        for (TouchListener* l : touchListeners_) {
-            if (l->node_ == node) l->paused_ = false;
+        if (auto found = touchByNode_.find(node); found != touchByNode_.end()) {
+            for (TouchListener* l : found->second) l->paused_ = false;
         }
     }
     for (KeyListener* l : keyListeners_) {
         if (l->node_ == node) l->paused_ = false;
     }
+}
+
+void InputDispatcher::compactIfSparse() {
+    if (dispatchDepth_ == 0 && 2 * touchHoles_ > touchListeners_.size()) compact();
 }
 
 void InputDispatcher::compact() {
@@ -108,6 +146,7 @@ void InputDispatcher::compact() {
     }
     compactPending_ = false;
     auto dropTouch = [](TouchListener* l) {
+        if (!l) return true;
         if (!l->removed_) return false;
         l->node_ = nullptr;
         l->release();
@@ -115,6 +154,8 @@ void InputDispatcher::compact() {
     };
     touchListeners_.erase(std::remove_if(touchListeners_.begin(), touchListeners_.end(), dropTouch),
                           touchListeners_.end());
+    touchHoles_ = 0;
+    for (std::size_t i = 0; i < touchListeners_.size(); ++i) touchListeners_[i]->slot_ = i;
     auto dropKey = [](KeyListener* l) {
         if (!l->removed_) return false;
         l->node_ = nullptr;
@@ -148,7 +189,7 @@ bool InputDispatcher::isTouchActive() const {
 std::size_t InputDispatcher::touchListenerCount() const {
     return static_cast<std::size_t>(
         std::count_if(touchListeners_.begin(), touchListeners_.end(),
-                      [](const TouchListener* l) { return !l->removed_; }));
+                      [](const TouchListener* l) { return l && !l->removed_; }));
 }
 
 std::size_t InputDispatcher::keyListenerCount() const {
@@ -174,8 +215,10 @@ void InputDispatcher::collectInDrawOrder(Node* node, std::vector<TouchListener*>
         collectInDrawOrder(children[i], out);
     }
     if (node->touchListenerCount_ > 0) {
-        for (TouchListener* l : touchListeners_) {
-            if (l->node_ == node && !l->removed_ && !l->paused_ && l->enabled_) out.push_back(l);
+        if (auto found = touchByNode_.find(node); found != touchByNode_.end()) {
+            for (TouchListener* l : found->second) {
+                if (!l->paused_ && l->enabled_) out.push_back(l);
+            }
         }
     }
     for (; i < children.size(); ++i) collectInDrawOrder(children[i], out);
@@ -257,8 +300,9 @@ void InputDispatcher::reset() {
     for (TouchListener* l : claimed_) l->release();
     claimed_.clear();
     for (TouchListener* l : touchListeners_) {
-        if (!l->removed_) markRemoved(l);
+        if (l && !l->removed_) markRemoved(l);
     }
+    touchByNode_.clear();
     for (KeyListener* l : keyListeners_) l->removed_ = true;
     dispatchDepth_ = 0;
     compact();

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -77,6 +78,7 @@ private:
     bool removed_ = false;
     Node* node_ = nullptr;
     std::uint64_t sequence_ = 0;
+    std::size_t slot_ = 0;  // place in the dispatcher's list, which keeps the order of adding
 };
 
 // Key codes; `back` has the value the platform's back key reports.
@@ -139,10 +141,18 @@ private:
     void dispatchKey(KeyCode key);
     void collectInDrawOrder(Node* node, std::vector<TouchListener*>& out) const;
     void markRemoved(TouchListener* listener);
+    // Flags the listener removed; outside a dispatch it is let go of at once.
+    void removeTouch(TouchListener* listener);
     void compact();
+    void compactIfSparse();
 
-    std::vector<TouchListener*> touchListeners_;  // retained, in order of adding
-    std::vector<KeyListener*> keyListeners_;      // retained, in order of adding
+    // Retained, in order of adding. A listener let go of outside a dispatch leaves a hole
+    // (nullptr), closed once the holes outnumber the listeners, so that removing many costs O(1)
+    // each; the node index makes a node's listeners a look-up instead of a walk of the list.
+    std::vector<TouchListener*> touchListeners_;
+    std::size_t touchHoles_ = 0;
+    std::unordered_map<const Node*, std::vector<TouchListener*>> touchByNode_;  // in list order
+    std::vector<KeyListener*> keyListeners_;  // retained, in order of adding
     std::vector<Event> queue_;
     std::vector<Event> dispatching_;
     std::vector<TouchListener*> claimed_;  // retained while the touch is down

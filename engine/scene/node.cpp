@@ -33,6 +33,7 @@ Node* Node::create() {
 Node::~Node() {
     // Children first: their pointers to us must not outlive us.
     for (Node* child : children_) {
+        if (!child) continue;
         child->parent_ = nullptr;
         child->release();
     }
@@ -201,6 +202,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = nextOrderOfArrival++;
     child->parent_ = this;
+    child->indexInParent_ = children_.size();
     children_.push_back(child);
     childrenDirty_ = true;
 }
@@ -229,6 +231,8 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 }
 
 std::size_t Node::indexOfChild(const Node* child) const {
+    std::size_t hint = child->indexInParent_;
+    if (child->parent_ == this && hint < children_.size() && children_[hint] == child) return hint;
     auto it = std::find(children_.begin(), children_.end(), child);
     return it == children_.end() ? children_.size()
                                  : static_cast<std::size_t>(it - children_.begin());
@@ -236,7 +240,13 @@ std::size_t Node::indexOfChild(const Node* child) const {
 
 void Node::detachChild(Node* child, std::size_t index, bool cleanup) {
     // The child leaves the list first so that walks of our children never see a half-gone child.
-    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    // The last one goes at once; any other leaves a hole, so that no removal moves the rest.
+    if (index + 1 == children_.size()) {
+        children_.pop_back();
+    } else {
+        children_[index] = nullptr;
+        ++childHoles_;
+    }
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
@@ -259,7 +269,14 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
-    while (!children_.empty()) detachChild(children_.back(), children_.size() - 1, cleanup);
+    while (!children_.empty()) {
+        if (Node* last = children_.back()) {
+            detachChild(last, children_.size() - 1, cleanup);
+        } else {
+            children_.pop_back();
+            --childHoles_;
+        }
+    }
 }
 
 void Node::removeFromParent(bool cleanup) {
@@ -310,12 +327,23 @@ bool Node::isVisibleInTree() const {
 }
 
 void Node::sortAllChildren() const {
-    if (!childrenDirty_) return;
-    std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
-        return a->localZOrder_ != b->localZOrder_ ? a->localZOrder_ < b->localZOrder_
-                                                  : a->orderOfArrival_ < b->orderOfArrival_;
-    });
-    childrenDirty_ = false;
+    tidyChildren();
+}
+
+void Node::tidyChildren() const {
+    if (childHoles_ == 0 && !childrenDirty_) return;
+    if (childHoles_ > 0) {
+        std::erase(children_, nullptr);
+        childHoles_ = 0;
+    }
+    if (childrenDirty_) {
+        std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+            return a->localZOrder_ != b->localZOrder_ ? a->localZOrder_ < b->localZOrder_
+                                                      : a->orderOfArrival_ < b->orderOfArrival_;
+        });
+        childrenDirty_ = false;
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->indexInParent_ = i;
 }
 
 // --- Life cycle --------------------------------------------------------------------------------
@@ -349,7 +377,9 @@ void Node::cleanup() {
     InputDispatcher::instance().removeListenersFor(this);
     NodeVector<Node> snapshot;
     snapshot.reserve(children_.size());
-    for (Node* child : children_) snapshot.pushBack(child);
+    for (Node* child : children_) {
+        if (child) snapshot.pushBack(child);
+    }
     for (Node* child : snapshot) child->cleanup();
 }
 
@@ -444,6 +474,7 @@ void Node::visitContent(Canvas& canvas, const AffineTransform& world, std::uint8
     std::uint8_t childOpacity = cascadeOpacity_ ? opacity : 255;
     Color3B childColor = cascadeColor_ ? color : Color3B::white();
 
+    // Drawing removes nothing, so the tidied list has no holes while it is walked.
     sortAllChildren();
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) {

@@ -135,7 +135,7 @@ public:
     }
     // In z-order, then order of arrival.
     const std::vector<Node*>& getChildren() const;
-    std::size_t getChildrenCount() const { return children_.size(); }
+    std::size_t getChildrenCount() const { return children_.size() - childHoles_; }
     Node* getParent() const { return parent_; }
     // The node at the root of this node's tree (itself when it has no parent).
     Node* getRoot() const;
@@ -210,6 +210,8 @@ private:
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, std::size_t index, bool cleanup);
     std::size_t indexOfChild(const Node* child) const;
+    // Closes the holes removals left and sorts when the order changed, then renumbers.
+    void tidyChildren() const;
 
     Vec2 position_;
     Vec2 anchor_;
@@ -233,7 +235,11 @@ private:
     std::uint64_t orderOfArrival_ = 0;
 
     Node* parent_ = nullptr;
-    mutable std::vector<Node*> children_;  // retained
+    // Retained. A removed child leaves a hole (nullptr) that the next read of the list closes, so
+    // that removing every child of a large node one by one stays linear.
+    mutable std::vector<Node*> children_;
+    mutable std::size_t childHoles_ = 0;
+    std::size_t indexInParent_ = 0;  // this node's slot in its parent's children_
     mutable bool childrenDirty_ = false;
     bool running_ = false;
     bool paused_ = false;         // by pause(); what starts on a paused node starts paused

@@ -44,17 +44,13 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
 void Scheduler::unscheduleUpdate(Node* target) {
     auto found = updateByTarget_.find(target);
     if (found == updateByTarget_.end()) return;
-    UpdateEntry* raw = found->second.get();
-    raw->dead = true;
-    if (running_) {
-        // The running loop may still hold the pointer; free it after the frame.
-        deadUpdates_.push_back(std::move(found->second));
-    } else {
-        updates_.erase(std::remove(updates_.begin(), updates_.end(), raw), updates_.end());
-        pendingUpdates_.erase(std::remove(pendingUpdates_.begin(), pendingUpdates_.end(), raw),
-                              pendingUpdates_.end());
-    }
+    // The entry stays in the list, flagged, until the next compaction: the running loop may still
+    // hold it, and erasing it at once would make removing many nodes quadratic.
+    found->second->dead = true;
+    ++deadUpdates_;
+    retiredUpdates_.push_back(std::move(found->second));
     updateByTarget_.erase(found);
+    compactIfSparse();
 }
 
 bool Scheduler::isUpdateScheduled(const Node* target) const {
@@ -62,46 +58,55 @@ bool Scheduler::isUpdateScheduled(const Node* target) const {
 }
 
 Scheduler::Timer* Scheduler::findTimer(const void* owner, const std::string& key) const {
-    for (const auto* list : {&timers_, &pendingTimers_}) {
-        for (const auto& timer : *list) {
-            if (!timer->dead && timer->owner == owner && timer->key == key) return timer.get();
-        }
+    auto found = timersByOwner_.find(owner);
+    if (found == timersByOwner_.end()) return nullptr;
+    for (Timer* timer : found->second) {
+        if (timer->key == key) return timer;
     }
     return nullptr;
+}
+
+void Scheduler::retire(Timer* timer) {
+    timer->dead = true;
+    ++deadTimers_;
+    auto found = timersByOwner_.find(timer->owner);
+    if (found == timersByOwner_.end()) return;
+    auto& owned = found->second;
+    if (auto slot = std::find(owned.begin(), owned.end(), timer); slot != owned.end()) {
+        owned.erase(slot);
+    }
+    if (owned.empty()) timersByOwner_.erase(found);
 }
 
 void Scheduler::schedule(const void* owner, const std::string& key,
                          std::function<void(float)> callback, float interval, unsigned repeat,
                          float delay, bool paused) {
-    if (Timer* existing = findTimer(owner, key)) existing->dead = true;
+    if (Timer* existing = findTimer(owner, key)) retire(existing);
     auto timer =
         std::make_unique<Timer>(Timer{owner, key, std::move(callback), std::max(0.0f, interval),
                                       std::max(0.0f, delay), 0, repeat, 0, delay > 0, paused});
-    if (running_) {
-        pendingTimers_.push_back(std::move(timer));
-    } else {
-        timers_.push_back(std::move(timer));
-        compact();
-    }
+    timersByOwner_[owner].push_back(timer.get());
+    (running_ ? pendingTimers_ : timers_).push_back(std::move(timer));
+    compactIfSparse();
 }
 
 void Scheduler::unschedule(const void* owner, const std::string& key) {
     if (Timer* timer = findTimer(owner, key)) {
-        timer->dead = true;
-        if (!running_) compact();
+        retire(timer);
+        compactIfSparse();
     }
 }
 
 void Scheduler::unscheduleAll(const void* owner) {
-    for (auto* list : {&timers_, &pendingTimers_}) {
-        for (auto& timer : *list) {
-            if (timer->owner == owner) timer->dead = true;
-        }
+    if (auto found = timersByOwner_.find(owner); found != timersByOwner_.end()) {
+        for (Timer* timer : found->second) timer->dead = true;
+        deadTimers_ += found->second.size();
+        timersByOwner_.erase(found);
     }
     if (auto found = updateByTarget_.find(owner); found != updateByTarget_.end()) {
         unscheduleUpdate(found->second->target);
     }
-    if (!running_) compact();
+    compactIfSparse();
 }
 
 bool Scheduler::isScheduled(const void* owner, const std::string& key) const {
@@ -109,10 +114,8 @@ bool Scheduler::isScheduled(const void* owner, const std::string& key) const {
 }
 
 void Scheduler::pauseTarget(const void* owner) {
-    for (auto* list : {&timers_, &pendingTimers_}) {
-        for (auto& timer : *list) {
-            if (timer->owner == owner) timer->paused = true;
-        }
+    if (auto found = timersByOwner_.find(owner); found != timersByOwner_.end()) {
+        for (Timer* timer : found->second) timer->paused = true;
     }
     if (auto found = updateByTarget_.find(owner); found != updateByTarget_.end()) {
         found->second->paused = true;
@@ -120,10 +123,8 @@ void Scheduler::pauseTarget(const void* owner) {
 }
 
 void Scheduler::resumeTarget(const void* owner) {
-    for (auto* list : {&timers_, &pendingTimers_}) {
-        for (auto& timer : *list) {
-            if (timer->owner == owner) timer->paused = false;
-        }
+    if (auto found = timersByOwner_.find(owner); found != timersByOwner_.end()) {
+        for (Timer* timer : found->second) timer->paused = false;
     }
     if (auto found = updateByTarget_.find(owner); found != updateByTarget_.end()) {
         found->second->paused = false;
@@ -156,7 +157,7 @@ void Scheduler::update(float dt) {
         timer->useDelay = false;
         ++timer->timesRun;
         bool last = timer->repeat != kRepeatForever && timer->timesRun > timer->repeat;
-        if (last) timer->dead = true;
+        if (last) retire(timer);
         // While the scheduler runs, timers are only flagged, never freed or moved, so the
         // callback stays valid even when it reschedules or unschedules its own key.
         if (timer->callback) timer->callback(static_cast<float>(fired));
@@ -165,20 +166,27 @@ void Scheduler::update(float dt) {
     compact();
 }
 
+void Scheduler::compactIfSparse() {
+    if (running_) return;
+    if (2 * deadTimers_ > timers_.size() || 2 * deadUpdates_ > updates_.size()) compact();
+}
+
 void Scheduler::compact() {
     for (UpdateEntry* entry : pendingUpdates_) {
         if (!entry->dead) insertUpdate(entry);
     }
     pendingUpdates_.clear();
-    updates_.erase(std::remove_if(updates_.begin(), updates_.end(),
-                                  [](const UpdateEntry* e) { return e->dead; }),
-                   updates_.end());
-    deadUpdates_.clear();
+    if (deadUpdates_ > 0) {
+        std::erase_if(updates_, [](const UpdateEntry* e) { return e->dead; });
+        deadUpdates_ = 0;
+    }
+    retiredUpdates_.clear();
     for (auto& timer : pendingTimers_) timers_.push_back(std::move(timer));
     pendingTimers_.clear();
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
-                                 [](const std::unique_ptr<Timer>& t) { return t->dead; }),
-                  timers_.end());
+    if (deadTimers_ > 0) {
+        std::erase_if(timers_, [](const std::unique_ptr<Timer>& t) { return t->dead; });
+        deadTimers_ = 0;
+    }
 }
 
 std::size_t Scheduler::timerCount() const {
@@ -193,9 +201,12 @@ void Scheduler::reset() {
     updates_.clear();
     pendingUpdates_.clear();
     updateByTarget_.clear();
-    deadUpdates_.clear();
+    retiredUpdates_.clear();
+    deadUpdates_ = 0;
     timers_.clear();
     pendingTimers_.clear();
+    timersByOwner_.clear();
+    deadTimers_ = 0;
     running_ = false;
 }
 

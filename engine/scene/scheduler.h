@@ -8,6 +8,10 @@
 //
 // Entries added while the scheduler runs start with the next frame; entries removed while it
 // runs are skipped at once.
+//
+// Every operation on one owner costs O(that owner's timers): the timers are also listed by owner,
+// and removed entries are only flagged, the lists being compacted after a frame or once the
+// flagged entries outnumber the live ones, so removing every node of a large layer stays linear.
 
 #include <cstdint>
 #include <functional>
@@ -78,14 +82,21 @@ private:
 
     void insertUpdate(UpdateEntry* entry);
     Timer* findTimer(const void* owner, const std::string& key) const;
+    // Flags the timer dead and takes it off its owner's list; the slot goes at the next compaction.
+    void retire(Timer* timer);
+    // Outside a frame: compacts once the flagged entries outnumber the live ones.
+    void compactIfSparse();
     void compact();
 
     std::vector<UpdateEntry*> updates_;         // sorted by (priority, sequence)
     std::vector<UpdateEntry*> pendingUpdates_;  // added while running
     std::unordered_map<const void*, std::unique_ptr<UpdateEntry>> updateByTarget_;
-    std::vector<std::unique_ptr<UpdateEntry>> deadUpdates_;
-    std::vector<std::unique_ptr<Timer>> timers_;  // in order of scheduling
+    std::vector<std::unique_ptr<UpdateEntry>> retiredUpdates_;  // freed at the next compaction
+    std::vector<std::unique_ptr<Timer>> timers_;                // in order of scheduling
     std::vector<std::unique_ptr<Timer>> pendingTimers_;
+    std::unordered_map<const void*, std::vector<Timer*>> timersByOwner_;  // live timers only
+    std::size_t deadTimers_ = 0;   // flagged, still in timers_ or pendingTimers_
+    std::size_t deadUpdates_ = 0;  // flagged, still in updates_
     std::uint64_t nextSequence_ = 0;
     bool running_ = false;
 };

@@ -127,6 +127,36 @@ TEST_F(InputTest, ListenersMayBeRemovedOrAddedFromInsideHandlers) {
     EXPECT_EQ(trace, (std::vector<std::string>{"back began", "added began", "back ended"}));
 }
 
+// The dispatcher indexes listeners by node and lets go of removed ones leaving holes in its list:
+// removals by every route, in any order, leave the others offered the touch in drawing order.
+TEST_F(InputTest, ListenersRemovedByEveryRouteLeaveTheOthersInOrder) {
+    std::vector<Node*> nodes;
+    std::vector<TouchListener*> listeners;
+    for (int i = 0; i < 8; ++i) {
+        nodes.push_back(child(scene, 0));
+        listeners.push_back(listen(nodes.back(), std::to_string(i), false, false));
+    }
+    TouchListener* second = listen(nodes[2], "2-later", false, false);
+    RefPtr<TouchListener> addedAgainLater = listeners[0];
+    InputDispatcher::instance().removeListener(listeners[0]);
+    nodes[5]->removeFromParent();
+    InputDispatcher::instance().removeListenersFor(nodes[6]);
+    InputDispatcher::instance().removeListener(listeners[3]);
+    InputDispatcher::instance().removeListener(listeners[3]);  // removed already: nothing happens
+    EXPECT_FALSE(listeners[0]->isRegistered());
+    EXPECT_TRUE(second->isRegistered());
+    EXPECT_EQ(InputDispatcher::instance().touchListenerCount(), 5u);
+    engine.tap(Vec2(1, 1));
+    EXPECT_EQ(trace, (std::vector<std::string>{"7 began", "4 began", "2-later began", "2 began",
+                                               "1 began"}));
+    trace.clear();
+    InputDispatcher::instance().addTouchListener(listeners[0], nodes[1]);
+    nodes[4]->pause();
+    engine.tap(Vec2(1, 1));
+    EXPECT_EQ(trace, (std::vector<std::string>{"7 began", "2-later began", "2 began", "0 began",
+                                               "1 began"}));
+}
+
 TEST_F(InputTest, TouchLocationsAreInDesignUnits) {
     auto* l = TouchListener::create();
     std::vector<Vec2> seen;

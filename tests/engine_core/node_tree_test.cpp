@@ -94,6 +94,72 @@ TEST_F(NodeTreeTest, RemovingChildrenByEveryRoute) {
     EXPECT_EQ(parent->getChildrenCount(), 0u);
 }
 
+// Removals leave holes that the next read closes; whatever the order of removal, what is left
+// keeps its order, is counted once and is found by lookups, and re-adding works.
+TEST_F(NodeTreeTest, RemovingChildrenInAnyOrderKeepsTheRestInOrder) {
+    struct Case {
+        const char* what;
+        std::vector<int> removed;  // indexes into a..h, in the order they go
+    };
+    const Case cases[] = {
+        {"front to back", {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"back to front", {7, 6, 5, 4, 3, 2, 1, 0}},
+        {"every other, then the rest", {1, 3, 5, 7, 0, 2, 4, 6}},
+        {"middle out", {3, 4, 2, 5, 1, 6, 0, 7}},
+    };
+    const std::vector<std::string> names = {"a", "b", "c", "d", "e", "f", "g", "h"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* parent = Node::create();
+        std::vector<Node*> nodes;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            nodes.push_back(named(names[i]));
+            parent->addChild(nodes.back(), 0, static_cast<int>(i));
+        }
+        std::vector<std::string> left = names;
+        for (std::size_t step = 0; step < c.removed.size(); ++step) {
+            const auto index = static_cast<std::size_t>(c.removed[step]);
+            // Two removals between reads, so that holes pile up before a read closes them.
+            parent->removeChild(nodes[index]);
+            parent->removeChild(nodes[index]);  // no longer a child: nothing happens
+            std::erase(left, names[index]);
+            EXPECT_EQ(parent->getChildrenCount(), left.size());
+            if (step % 2 == 1) {
+                EXPECT_EQ(namesOf(parent), left);
+                for (const std::string& name : left) {
+                    EXPECT_NE(parent->getChildByName(name), nullptr) << name;
+                }
+                EXPECT_EQ(parent->getChildByTag(c.removed[step]), nullptr);
+            }
+            if (step == 3) {
+                // A removed child added again arrives last among its equals.
+                parent->addChild(nodes[index]);
+                left.push_back(names[index]);
+                EXPECT_EQ(namesOf(parent), left);
+                nodes[index]->removeFromParent();
+                left.pop_back();
+            }
+        }
+        EXPECT_EQ(parent->getChildrenCount(), 0u);
+        EXPECT_TRUE(parent->getChildren().empty());
+    }
+}
+
+TEST_F(NodeTreeTest, RemoveAllChildrenAfterSomeWereRemovedLeavesNothing) {
+    Node* parent = Node::create();
+    std::vector<Node*> nodes;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        nodes.push_back(named(name));
+        parent->addChild(nodes.back());
+    }
+    parent->removeChild(nodes[1]);
+    parent->removeChild(nodes[0]);
+    parent->removeAllChildren();
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+    EXPECT_TRUE(parent->getChildren().empty());
+    for (Node* node : nodes) EXPECT_EQ(node->getParent(), nullptr);
+}
+
 TEST_F(NodeTreeTest, OpacityAndColourCascadeOnlyWhereEnabled) {
     Node* root = Node::create();
     Node* middle = Node::create();

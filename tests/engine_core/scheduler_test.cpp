@@ -171,5 +171,36 @@ TEST_F(SchedulerTest, ANodesSchedulesPauseWhileItIsNotRunning) {
     node->release();
 }
 
+// Timers are listed per owner and removed ones only flagged until a compaction: whatever is
+// removed, the others still fire once each in the order they were scheduled, and only the
+// paused owner's timers pause.
+TEST_F(SchedulerTest, ManyOwnersComeAndGoAndTheRestKeepTheirOrder) {
+    constexpr int kOwners = 12;
+    int owners[kOwners] = {};
+    std::vector<int> fired;
+    auto scheduleOn = [&](int i, const std::string& key) {
+        scheduler.schedule(
+            &owners[i], key, [&fired, i](float) { fired.push_back(i); }, 0,
+            Scheduler::kRepeatForever, 0, false);
+    };
+    for (int i = 0; i < kOwners; ++i) scheduleOn(i, "a");
+    for (int i = 0; i < kOwners; i += 3) scheduleOn(i, "b");
+    for (int i = 1; i < kOwners; i += 2) scheduler.unscheduleAll(&owners[i]);
+    scheduler.unschedule(&owners[0], "a");
+    scheduler.pauseTarget(&owners[4]);
+    engine.stepFrames(1);
+    EXPECT_EQ(fired, (std::vector<int>{2, 6, 8, 10, 0, 6}));
+    EXPECT_FALSE(scheduler.isScheduled(&owners[3], "b"));
+    EXPECT_TRUE(scheduler.isScheduled(&owners[6], "b"));
+
+    fired.clear();
+    scheduler.resumeTarget(&owners[4]);
+    scheduleOn(3, "a");  // its timers went with unscheduleAll; a new one comes last
+    scheduleOn(2, "a");  // scheduled again: restarts, and moves to the end
+    engine.stepFrames(1);
+    EXPECT_EQ(fired, (std::vector<int>{4, 6, 8, 10, 0, 6, 3, 2}));
+    EXPECT_EQ(scheduler.timerCount(), 8u);
+}
+
 }  // namespace
 }  // namespace engine
