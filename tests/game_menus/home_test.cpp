@@ -45,16 +45,33 @@ protected:
         engine.stepFrames(1);
         EXPECT_NE(runningLayer<LevelSelectGame>(), nullptr);
     }
+    // The home layer of the running scene (toasts may lie beside it), or nullptr.
+    Home* homeLayer() const {
+        for (engine::Node* child : engine.runningScene()->getChildren())
+            if (auto* home = dynamic_cast<Home*>(child)) return home;
+        return nullptr;
+    }
     // The dialogs open on the home layer, of any state.
     std::vector<facebookState> openDialogs() const {
         std::vector<facebookState> states;
-        Home* home = runningLayer<Home>();
+        Home* home = homeLayer();
         if (!home) return states;
         for (engine::Node* child : home->getChildren()) {
             if (auto* dialog = dynamic_cast<FacebookDialogLayer*>(child))
                 states.push_back(dialog->getDialogState());
         }
         return states;
+    }
+    // Taps the confirm button of the newest connect dialog on the home layer.
+    bool tapConfirm() {
+        Home* home = homeLayer();
+        if (!home) return false;
+        FacebookDialogLayer* dialog = nullptr;
+        for (engine::Node* child : home->getChildren())
+            if (auto* found = dynamic_cast<FacebookDialogLayer*>(child)) dialog = found;
+        if (!dialog || !dialog->getConfirmButton()) return false;
+        engine.tap(dialog->getConfirmButton());
+        return true;
     }
     bool socialButtonShows(const char* frame) const {
         const engine::Picture& normal =
@@ -234,6 +251,37 @@ TEST_P(HomeSocialButton, Tap) {
 
 INSTANTIATE_TEST_SUITE_P(States, HomeSocialButton, ::testing::ValuesIn(kSocialCases),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A new player's way through the dialogs: the offer, its confirm's login with the reward, the
+// connected dialog through the hook, and back out through the logout question.
+TEST_F(HomeTest, FromTheOfferThroughTheConnectedDialogToTheLogout) {
+    agent.scriptLogin(engine::kSocialSuccess, "ok", kUser);
+    goHome();
+    ASSERT_TRUE(tap("bg/facebookButton"));
+    ASSERT_EQ(openDialogs(), std::vector<facebookState>{facebookState::connect});
+    engine.stepSeconds(1.2);  // opened
+    ASSERT_TRUE(tapConfirm());
+    engine.stepSeconds(0.4);  // the reply, and the offer's close-out
+    EXPECT_TRUE(social->isLoggedIn());
+    EXPECT_EQ(Manager::getDiamondNumber(), 20);
+    EXPECT_EQ(openDialogs(), std::vector<facebookState>{facebookState::connected});
+    EXPECT_TRUE(socialButtonShows(Home::kLogoutNormalFrame));
+    engine.stepSeconds(1.2);
+    ASSERT_TRUE(tapConfirm());
+    engine.stepSeconds(0.4);
+    EXPECT_TRUE(openDialogs().empty());
+
+    ASSERT_TRUE(tap("bg/facebookButton"));
+    ASSERT_EQ(openDialogs(), std::vector<facebookState>{facebookState::logout});
+    engine.stepSeconds(1.2);
+    ASSERT_TRUE(tapConfirm());
+    engine.stepSeconds(0.4);
+    EXPECT_FALSE(social->isLoggedIn());
+    EXPECT_FALSE(Manager::getIsFacebookLoggedInLastTime());
+    EXPECT_TRUE(openDialogs().empty());
+    EXPECT_TRUE(socialButtonShows(Home::kLoginNormalFrame));
+    EXPECT_EQ(agent.loginPermissions().size(), 1u);
+}
 
 // The agent that speaks HTTP, to an address where nothing listens, for the length of a scope.
 class OfflineAgent {
