@@ -1,6 +1,6 @@
 // The in-level dialogs as the level scene opens them: the goals intro at the start, the pause
-// dialog from the display's pause button, the out-of-steps dialog with its three answers and
-// the level-failed dialog, each with a screenshot over its level.
+// dialog from the display's pause button, the out-of-steps dialog with its three answers, the
+// level-failed dialog and the level-won dialog, each with a screenshot over its level.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "game/hud/game_over_layer.h"
 #include "game/hud/pause_dialog_layer.h"
 #include "game/hud/target_dialog_layer.h"
+#include "game/hud/win_game_layer.h"
 #include "game/menus/buy_diamond_dialog_layer.h"
 #include "tests/game_support/level_scene_test.h"
 
@@ -137,6 +138,21 @@ TEST_F(LevelDialogs, OutOfStepsBuysFiveStepsLosesAgainAndQuitsIntoTheFailedDialo
     EXPECT_FALSE(engine::Scheduler::instance().isUpdateScheduled(game));
     stepSeconds(1.6);
     EXPECT_FALSE(screenshot("level_failed").empty());
+    EXPECT_EQ(engine::HeadlessEngine::missingAssets(), std::vector<std::string>{});
+}
+
+// The won dialog opens over the stopped board as the end of a won level will open it.
+TEST_F(LevelDialogs, TheWonDialogOverItsLevel) {
+    LevelGame* game = openLevel(kThreeGoalLevel);
+    ASSERT_NE(game, nullptr);
+    stepSeconds(4.2);
+    game->unscheduleUpdate();
+    WinGameLayer* won = WinGameLayer::create(12345, 2);
+    ASSERT_NE(won, nullptr);
+    game->addChild(won, kLevelDialogZOrder);
+    stepSeconds(2.0);
+    EXPECT_FALSE(screenshot("level_won").empty());
+    EXPECT_EQ(Manager::getLevelRecord(kThreeGoalLevel), (LevelRecord{12345, 2}));
     EXPECT_EQ(engine::HeadlessEngine::missingAssets(), std::vector<std::string>{});
 }
 
