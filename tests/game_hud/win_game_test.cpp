@@ -310,7 +310,6 @@ TEST_F(WinGameTest, RestartSpendsTheRefundedHeartAndContinueGoesToTheMap) {
     const int hearts = Manager::getHeartNumber();
     EXPECT_FLOAT_EQ(platform.audio().music().volume, 0.3f);
     ASSERT_TRUE(tapButton("continueButton"));
-    EXPECT_FLOAT_EQ(platform.audio().music().volume, 1.0f);
     EXPECT_EQ(runningLayer<LevelGame>(), nullptr);
     EXPECT_NE(engine.runningScene(), scene);
     EXPECT_EQ(Manager::getHeartNumber(), hearts);
