@@ -21,20 +21,6 @@ FunctionLayer* DisplayTest::showDisplay(int level) {
     return display;
 }
 
-std::vector<std::string> DisplayTest::toastTexts() const {
-    std::vector<std::string> texts;
-    for (engine::Node* child : engine.runningScene()->getChildren()) {
-        auto* toast = dynamic_cast<MessageDialogLayer*>(child);
-        if (!toast) continue;
-        auto* background = toast->getChildByName(MessageDialogLayer::kBackgroundName);
-        auto* text = background
-                         ? background->getChildByName<engine::Label>(MessageDialogLayer::kTextName)
-                         : nullptr;
-        texts.push_back(text ? text->getString() : "");
-    }
-    return texts;
-}
-
 int DisplayTest::soundCount(QXSoundEffect effect) {
     return platform.audio().effectCount(soundEffectFileNames[static_cast<int>(effect)]);
 }

@@ -30,8 +30,6 @@ protected:
     }
     // How many times the sound effect has been played.
     int soundCount(QXSoundEffect effect);
-    // The texts of the toasts on the running scene, oldest first.
-    std::vector<std::string> toastTexts() const;
     // The dialogs of kind T among the children of the running scene and of its layers.
     template <class T>
     int dialogsOnStage() const {

@@ -42,20 +42,6 @@ void MenusTest::passSeconds(double seconds) {
     engine.stepFrames(1);
 }
 
-std::vector<std::string> MenusTest::toastTexts() const {
-    std::vector<std::string> texts;
-    for (engine::Node* child : engine.runningScene()->getChildren()) {
-        auto* toast = dynamic_cast<MessageDialogLayer*>(child);
-        if (!toast) continue;
-        auto* background = toast->getChildByName(MessageDialogLayer::kBackgroundName);
-        auto* text = background
-                         ? background->getChildByName<engine::Label>(MessageDialogLayer::kTextName)
-                         : nullptr;
-        texts.push_back(text ? text->getString() : "");
-    }
-    return texts;
-}
-
 int MenusTest::timesPlayed(QXSoundEffect effect) {
     return platform.audio().effectCount(soundEffectFileNames[static_cast<int>(effect)]);
 }

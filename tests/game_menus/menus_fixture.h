@@ -59,8 +59,6 @@ protected:
     // restarted process keeps.
     void restartProcess();
 
-    // The texts of the toasts on the running scene, oldest first.
-    std::vector<std::string> toastTexts() const;
     // How often the effect was played.
     int timesPlayed(QXSoundEffect effect);
     // Renders the running scene into SCREENSHOT_DIR/<name> and fails the test when it cannot.

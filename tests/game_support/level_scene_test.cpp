@@ -7,6 +7,7 @@
 #include "engine/resources/armature_data_manager.h"
 #include "engine/resources/sprite_frame_cache.h"
 #include "engine/resources/texture_cache.h"
+#include "engine/scene/label.h"
 #include "engine/scene/scene_runner.h"
 #include "engine/scene/sprite.h"
 #include "game/board/base_game.h"
@@ -16,6 +17,7 @@
 #include "game/core/asset_folders.h"
 #include "game/core/loading_scene.h"
 #include "game/core/manager.h"
+#include "game/core/message_dialog_layer.h"
 #include "game/levels/cell_geometry.h"
 
 namespace game_testing {
@@ -68,6 +70,22 @@ void GameTest::SetUp() {
     ASSERT_FALSE(platform.folder().path().empty());
     platform.useFiles(ASSET_PACK_DIR, kAssetSearchPaths);
     resetGameState();
+}
+
+std::vector<std::string> GameTest::toastTexts() const {
+    std::vector<std::string> texts;
+    engine::Scene* scene = engine.runningScene();
+    if (!scene) return texts;
+    for (engine::Node* child : scene->getChildren()) {
+        auto* toast = dynamic_cast<MessageDialogLayer*>(child);
+        if (!toast) continue;
+        auto* background = toast->getChildByName(MessageDialogLayer::kBackgroundName);
+        auto* text = background
+                         ? background->getChildByName<engine::Label>(MessageDialogLayer::kTextName)
+                         : nullptr;
+        texts.push_back(text ? text->getString() : "");
+    }
+    return texts;
 }
 
 void GameTest::TearDown() {

@@ -52,6 +52,8 @@ protected:
         if (!scene || scene->getChildren().size() != 1) return nullptr;
         return dynamic_cast<T*>(scene->getChildren()[0]);
     }
+    // The texts of the toasts on the running scene, oldest first.
+    std::vector<std::string> toastTexts() const;
 
     engine::TestPlatform platform;
 };
