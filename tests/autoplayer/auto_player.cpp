@@ -1,0 +1,214 @@
+#include "tests/autoplayer/auto_player.h"
+
+#include <algorithm>
+
+#include "engine/scene/scene.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/layout_lookup.h"
+#include "game/board/base_game.h"
+#include "game/board/board_grid.h"
+#include "game/core/manager.h"
+#include "game/hud/failure_tip_dialog_layer.h"
+#include "game/hud/function_layer.h"
+#include "game/hud/game_over_layer.h"
+#include "game/hud/target_dialog_layer.h"
+#include "tests/autoplayer/move_finder.h"
+
+namespace autoplayer {
+namespace {
+
+// Moves of the touch between two cell centres, one frame each.
+constexpr int kMovesPerCell = 2;
+// Frames to wait for the board to take a dragged chain before the drag counts as refused.
+constexpr int kDragsRefusedBeforeGivingUp = 20;
+
+template <class T>
+T* childOfKind(const engine::Node* parent) {
+    if (!parent) return nullptr;
+    for (engine::Node* child : parent->getChildren()) {
+        if (auto* found = dynamic_cast<T*>(child)) return found;
+    }
+    return nullptr;
+}
+
+GoalNeeds goalNeeds(const FunctionLayer& display) {
+    GoalNeeds needs;
+    for (const TaskDetail& task : display.getRetainTasks()) {
+        if (task.number <= 0) continue;
+        if (task.isIceCube) {
+            needs.iceCubes = true;
+        } else if (task.isFrozen) {
+            needs.frozen = true;
+        } else if (task.isScore) {
+            needs.score = true;
+        } else if (task.blockType == QXBlockType::neutral) {
+            needs.neutral = true;
+        } else {
+            needs.colours.push_back(task.blockType);
+        }
+    }
+    return needs;
+}
+
+IceCells iceCells(const BaseGame& board) {
+    IceCells cells(static_cast<std::size_t>(mMaxRow * mMaxCol), false);
+    for (std::size_t i = 0; i < board.iceCubes.size(); ++i) {
+        const IceCube* cube = board.iceCubes.at(i);
+        const RowCol cell = cube->getRowCol();
+        const auto index = static_cast<std::size_t>(cell.row * mMaxCol + cell.col);
+        if (index < cells.size()) cells[index] = true;
+    }
+    return cells;
+}
+
+// The node of a dialog's layout by its path under "bg", or null.
+engine::Button* dialogButton(const engine::Node* dialog, const char* name) {
+    if (!dialog) return nullptr;
+    return dynamic_cast<engine::Button*>(
+        engine::findNodeByPath(dialog, std::string("bg/") + name, engine::PathStart::anywhere));
+}
+
+}  // namespace
+
+BaseGame* AutoPlayer::runningBoard() const {
+    return childOfKind<BaseGame>(engine_.runningScene());
+}
+
+bool AutoPlayer::waitForTurn(BaseGame* board, std::uint64_t limit) {
+    while (engine_.framesStepped() < limit) {
+        if (board->isWin || board->isLost) return true;
+        const bool intro = childOfKind<TargetDialogLayer>(board) != nullptr;
+        // Ready means at rest: the turn cycle turns ready only in a frame without a falling piece
+        // (the hint's pulse, which may run for ever, moves nothing).
+        if (!intro && board->state == BoardState::ready && !board->isPaused &&
+            !board->isHammerBusy && board->pendingCollects <= 0) {
+            return true;
+        }
+        engine_.stepFrames(1);
+    }
+    return false;
+}
+
+void AutoPlayer::drag(const std::vector<RowCol>& cells) {
+    engine_.touchDown(getDefaultPos(cells.front()));
+    engine_.stepFrames(1);
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        const engine::Vec2 from = getDefaultPos(cells[i - 1]);
+        const engine::Vec2 to = getDefaultPos(cells[i]);
+        for (int step = 1; step <= kMovesPerCell; ++step) {
+            const float t = static_cast<float>(step) / kMovesPerCell;
+            engine_.touchMove(from + (to - from) * t);
+            engine_.stepFrames(1);
+        }
+    }
+    engine_.touchUp(getDefaultPos(cells.back()));
+    engine_.stepFrames(1);
+}
+
+std::string AutoPlayer::brokenInvariant(BaseGame* board, int lastScore) const {
+    std::vector<const Monster*> seen;
+    for (int row = 0; row < mMaxRow; ++row) {
+        for (int col = 0; col < mMaxCol; ++col) {
+            const RowCol cell{row, col};
+            const Monster* monster = getBlock(cell);
+            if (!monster) continue;
+            if (std::find(seen.begin(), seen.end(), monster) != seen.end()) {
+                return "a piece stands in two cells";
+            }
+            seen.push_back(monster);
+            if (!(monster->getRowCol() == cell)) return "a piece does not know its cell";
+            if (IsNoEmpty(monster) && monster->getPosition() != getDefaultPos(cell)) {
+                return "a piece at rest is off its cell's centre";
+            }
+        }
+    }
+    const FunctionLayer& display = *board->functionLayer;
+    if (display.getStepNumber() < 0) return "the steps went below 0";
+    if (display.getScore() < lastScore) return "the score fell";
+    for (const TaskDetail& task : display.getRetainTasks()) {
+        if (task.number < 0) return "a goal counter went below 0";
+    }
+    return "";
+}
+
+bool AutoPlayer::answerOutOfSteps(const PlayOptions& options, LevelResult& result) {
+    BaseGame* board = runningBoard();
+    auto* offer = childOfKind<FailureTipDialogLayer>(board);
+    if (!offer) return false;
+    // Let the dialog's buttons bounce in.
+    engine_.stepSeconds(1.5);
+    const bool buy = options.buyFiveSteps && Manager::getDiamondNumber() >= 10;
+    engine::Button* button = dialogButton(offer, buy ? "buyButton" : "quitButton");
+    if (!button) return false;
+    engine_.tap(button);
+    engine_.stepSeconds(1.0);
+    if (buy) result.boughtSteps += 5;
+    return true;
+}
+
+LevelResult AutoPlayer::playRunningLevel(const PlayOptions& options) {
+    LevelResult result;
+    engine_.stepFrames(1);
+    BaseGame* board = runningBoard();
+    if (!board || !board->functionLayer) {
+        result.fault = "no level scene is running";
+        return result;
+    }
+    result.level = Manager::getCurrentRunLevel();
+    const std::uint64_t start = engine_.framesStepped();
+    const std::uint64_t limit = start + options.frameLimit;
+    const int steps = board->functionLayer->getStepNumber();
+    int lastScore = 0;
+    int refused = 0;
+    while (true) {
+        if (!waitForTurn(board, limit)) {
+            result.fault = "the board never came to rest";
+            break;
+        }
+        if (board->isWin) {
+            // The bonus shots, then the level-won dialog.
+            while (engine_.framesStepped() < limit &&
+                   !engine_.find("bg/continueButton", engine::PathStart::anywhere)) {
+                engine_.stepFrames(1);
+            }
+            result.won = true;
+            break;
+        }
+        if (board->isLost) {
+            if (!answerOutOfSteps(options, result)) {
+                result.fault = "no out-of-steps dialog";
+                break;
+            }
+            if (board->isLost) break;  // quit: the level-failed dialog is up
+            continue;
+        }
+        if (std::string broken = brokenInvariant(board, lastScore); !broken.empty()) {
+            result.fault = broken;
+            break;
+        }
+        lastScore = board->functionLayer->getScore();
+        std::vector<RowCol> chain =
+            findBestChain(goalNeeds(*board->functionLayer), iceCells(*board));
+        if (chain.empty()) {
+            engine_.stepFrames(1);  // the board reshuffles on its own
+            continue;
+        }
+        const int before = board->functionLayer->getStepNumber();
+        drag(chain);
+        if (board->functionLayer->getStepNumber() == before && board->state == BoardState::ready) {
+            if (++refused > kDragsRefusedBeforeGivingUp) {
+                result.fault = "the board refused every chain";
+                break;
+            }
+        } else {
+            refused = 0;
+        }
+    }
+    result.frames = engine_.framesStepped() - start;
+    result.score = board->functionLayer->getScore();
+    result.stars = board->functionLayer->getStarNumber();
+    result.stepsUsed = steps + result.boughtSteps - board->functionLayer->getStepNumber();
+    return result;
+}
+
+}  // namespace autoplayer
