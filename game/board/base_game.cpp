@@ -72,14 +72,6 @@ void BaseGame::onExit() {
     }
 }
 
-bool BaseGame::touchBegan(engine::Touch*) {
-    return false;
-}
-
-void BaseGame::touchMoved(engine::Touch*) {}
-
-void BaseGame::touchEnded(engine::Touch*) {}
-
 void BaseGame::winGameSkillShoot() {}
 
 void BaseGame::openPauseDialog() {

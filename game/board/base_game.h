@@ -39,6 +39,7 @@ class TouchListener;
 
 class AnalyzeTileMap;
 class FunctionLayer;
+class MoveTipLayer;
 
 class BaseGame : public engine::Layer {
 public:
@@ -95,19 +96,80 @@ public:
     void resetMonster();
     void resetMonsterSkill();
 
-    // --- Hand-overs from gravity -----------------------------------------------------------------
-    // A neutral monster leaves the board through the bottom row.
-    void deleteNeutralBlock(RowCol cell);
-    // The points scored at a board position, popping up and fading.
-    void showAwardScore(int points, engine::Vec2 position);
-
-    // --- Touches and the end of a level
-    // ------------------------------------------------------------
+    // --- Touches and the chain (base_game_touch.cpp) -------------------------------------------
+    // A touch starts a chain on a linkable monster (or, outside the tutorial, picks up a player
+    // skill); no touch is taken unless the board is ready, the level is neither won nor out of
+    // steps and the hammer is not striking. A cancelled touch ends like a released one.
     virtual bool touchBegan(engine::Touch* touch);
     virtual void touchMoved(engine::Touch* touch);
     virtual void touchEnded(engine::Touch* touch);
-    // The first-play tutorial, when the goals intro has left.
-    virtual void showCourse() {}
+    // Appends a monster to the chain: its selection, link sound, creation marker, preview, touch
+    // light and the diamonds beside it lighting up.
+    void touchMonster(Monster* monster);
+    // Undoes the looks of a monster taken out of the chain.
+    void releaseTouchMonster(Monster* monster);
+    void playLinkSoundEffect(int chainLength);
+
+    // --- The chain-skill preview (base_game_preview.cpp) ---------------------------------------
+    // The chain's skill monsters after `monster` joined (or left, when removed), merged into
+    // chainSkill, and its sweeps previewed from the chain's head.
+    void updateSkillBg(Monster* monster, bool removed);
+    // Markers on the row (isRow) or column through the cell, and what the special monsters there
+    // would fire.
+    void createHorVerSkillBg(RowCol cell, bool isRow);
+    void createChildHorVerSkillBg(RowCol cell, bool isRow);
+    void removeSKillBg();
+
+    // --- Elimination and scoring (base_game_elimination.cpp) -----------------------------------
+    static constexpr float kEliminationStepSeconds = 0.05f;
+    static constexpr float kLightningStepSeconds = 0.11f;
+    static constexpr float kBombStepSeconds = 0.2f;
+    // Schedules the cell's piece to go after index x step seconds; an empty cell, a
+    // placeholder, a neutral monster or a piece already scheduled is left alone, so overlapping
+    // sweeps take each piece once.
+    void deleteBlock(RowCol cell, int index, bool bySkill, float effectScale = 1.0f,
+                     float step = kEliminationStepSeconds);
+    void deleteBlockByLightning(RowCol cell, int index);
+    void deleteBlockByBomb(RowCol cell);
+    // The elimination itself, in this order: sound, skill flash, neighbour hits, ice, thaw (a
+    // frozen monster stays, thawed), firing skill, points and popup, sweeps, flight or shrink,
+    // break effect, empty cell.
+    void deleteBlockCallfunc(RowCol cell, int index, bool bySkill, float effectScale);
+    // Fires a skill from the cell: beams and sweeps.
+    void releaseSkill(RowCol cell, QXBlockSkillType skill, QXBlockType type, bool byLightning);
+    void deleteWholeRowOrCol(RowCol cell, bool isRow, bool byLightning);
+    // Hits the ice cube under the cell; the points added (0 without a cube).
+    int deleteIceCube(RowCol cell);
+    // A neutral monster leaves the board through the bottom row.
+    void deleteNeutralBlock(RowCol cell);
+    // Adds the points to the display; returns them.
+    int addScore(int points);
+    // The points scored at a board position, popping up and fading.
+    void showAwardScore(int points, engine::Vec2 position);
+    void createBlockDeadEffect(engine::Vec2 position);
+
+    // --- Special monsters and goal flights (base_game_flights.cpp) -----------------------------
+    // One skill arrow from a board position, leaving when chain monster `index` goes, to a
+    // random linkable monster that becomes a special monster when it lands.
+    void removeMonsterCreateSkill(engine::Vec2 from, int index);
+    // Flies the monster to the display when a goal (or the diamond counter) wants its type; it is
+    // counted on arrival. False, and nothing happens, when nothing wants it.
+    bool collectMonsterWithAction(Monster* monster);
+    bool collectMonsterWithAction(RowCol cell);
+    // Flies a fresh copy of the cell's piece instead; true when it flies.
+    bool collectMonsterWithSubstitute(RowCol cell);
+    bool collectMonsterWithSubstitute(Monster* monster);
+
+    // --- The first-play tutorial (base_game_course.cpp) ----------------------------------------
+    // Runs levelCourse when the goals intro has left.
+    void showCourse();
+    // Starts the tutorial with the path when the level is the one being played and has never
+    // been won, and the path's monsters can be drawn as one chain.
+    void moveCourse(int level, const std::vector<RowCol>& path);
+    // Ends the tutorial: the overlay fades, the hand goes, every piece back above it.
+    void closeCourse();
+
+    // --- The end of a level ----------------------------------------------------------------------
     // No steps left: the out-of-steps dialog.
     virtual void lostGame();
     // Goals met: the bonus phase; called every ready frame until it sets isShooting.
@@ -144,7 +206,7 @@ public:
     bool isLost = false;
     engine::Sprite* skillIcon = nullptr;
     engine::Node* boardNode = nullptr;
-    engine::Node* moveTipLayer = nullptr;
+    MoveTipLayer* moveTipLayer = nullptr;
     engine::NodeVector<Monster> linkedMonsters;
     engine::NodeVector<Monster> chainSkillMonsters;
     engine::NodeVector<Monster> previewHitMonsters;
@@ -163,6 +225,16 @@ private:
     // Pieces and whether any moves or waits for elimination, for the turn cycle.
     bool anyPieceScheduledForElimination() const;
     bool anyPieceMoving() const;
+    // The chain branch of the touch handlers.
+    bool beginChain(engine::Vec2 location);
+    void moveChain(engine::Vec2 location);
+    void endChain();
+    void playChain();
+    void undoChain();
+    void cutChainBackTo(std::size_t keep);
+    void extendChain(Monster* candidate);
+    bool isTakingTouches() const;
+    void previewChainSkill();
 
     engine::TouchListener* touchListener = nullptr;
     // The board that sized the grid last. A restart builds the next board before the old one

@@ -12,9 +12,11 @@
 // A rule that draws a random number takes it from the engine's uniform source, so a test seeds
 // it and gets the same plan each time.
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
+#include "engine/base/geometry.h"
 #include "game/board/board_grid.h"
 #include "game/core/qx_types.h"
 #include "game/core/task_detail.h"
@@ -127,3 +129,82 @@ ReshuffleOutcome reshuffleGrid(const std::vector<QXBlockType>& colours,
 std::vector<RowCol> recolourUntilMove(const std::vector<RowCol>& cells,
                                       const std::vector<QXBlockType>& colours,
                                       const RecolourPiece& recolour);
+
+// --- Chains and their previews (board_rules_chains.cpp) ----------------------------------------
+
+// What a touch moving onto `candidate` (a linkable monster of the head's colour, not the head)
+// does to a chain of the given cells, head last.
+struct ChainStep {
+    enum class Kind {
+        none,       // the candidate is neither in the chain nor beside its head
+        backtrack,  // the chain is cut back to `keep` monsters, the candidate its head again
+        extend,     // the candidate joins the chain
+    };
+    Kind kind = Kind::none;
+    std::size_t keep = 0;
+
+    bool operator==(const ChainStep&) const = default;
+};
+ChainStep chainStepTo(const std::vector<RowCol>& chain, RowCol candidate);
+
+// A chain released with three or more monsters is played; in the tutorial only when it is the
+// tutorial's chain exactly (the same monsters, in the same order, no more).
+bool IsChainAccepted(const std::vector<const Monster*>& chain, bool isCourse,
+                     const std::vector<const Monster*>& course);
+
+// The sound of a chain of n monsters: link1 .. link18, link18 for longer chains.
+QXSoundEffect linkSoundEffect(int chainLength);
+
+// The chain's merged skill after one more skill monster has joined: the first passes its own
+// skill on, any second one makes it horVer.
+QXBlockSkillType mergeChainSkill(QXBlockSkillType merged, QXBlockSkillType joined);
+
+// The skill a monster fires when it is eliminated: the preview's temp skill when it has one, a
+// horVer monster always horVer, otherwise its own skill.
+QXBlockSkillType firingSkill(const Monster* monster);
+
+// What a special monster reached by a sweep fires across it: the temp skill the preview gives it
+// (none when it keeps its own) and the lines it then sweeps, the row first.
+struct ReachedSkill {
+    QXBlockSkillType tempSkill = QXBlockSkillType::none;
+    bool sweepsRow = false;
+    bool sweepsColumn = false;
+
+    bool operator==(const ReachedSkill&) const = default;
+};
+ReachedSkill reachedSkill(QXBlockSkillType ownSkill, bool reachedByRowSweep);
+
+// --- Elimination (board_rules_elimination.cpp) ------------------------------------------------
+
+// One cell a sweep schedules, with its delay index.
+struct ScheduledCell {
+    RowCol cell;
+    int index = 0;
+
+    bool operator==(const ScheduledCell&) const = default;
+};
+
+// The cells of the row (isRow) or column through `firing` that hold a piece other than a
+// placeholder, in board order, each with the index |distance to the firing cell| + 1, so the
+// line empties outwards from the firing cell.
+std::vector<ScheduledCell> lineSweep(RowCol firing, bool isRow);
+
+// --- Special monsters and goal flights (board_rules_flights.cpp) ------------------------------
+
+// The monsters a skill arrow may turn into special monsters, in row-major order: unfrozen colour
+// monsters that are not excluded and not already scheduled for elimination.
+std::vector<Monster*> skillArrowCandidates(const std::vector<const Monster*>& excluded);
+// The arrow's target: a candidate drawn with the C-style source modulo their count; a horVer
+// monster is struck out and another drawn. Nullptr when none is left.
+Monster* pickSkillArrowTarget(std::vector<Monster*> candidates);
+
+// The control point of a collected piece's curved flight from `start` to `target`: on the
+// segment across the flight between the points a quarter of the distance from the midpoint on
+// either side, at the fraction `u` (0..1) of the way from one to the other.
+engine::Vec2 goalFlightControlPoint(engine::Vec2 start, engine::Vec2 target, double u);
+
+// --- The first-play tutorial (board_rules_course.cpp) -----------------------------------------
+
+// Whether the tutorial's monsters, in path order, can be drawn as one chain: at least three
+// linkable monsters of one colour, each beside the next.
+bool IsCoursePlayable(const std::vector<const Monster*>& course);

@@ -14,6 +14,9 @@ public:
     virtual bool init(int level);
 
     int getLevel() const { return level_; }
+    // The tutorial paths of levels 1 to 4; the one of the level being played starts, when it
+    // has never been won.
+    void levelCourse() override;
 
 private:
     int level_ = 0;

@@ -18,6 +18,7 @@
 #include "game/core/loading_scene.h"
 #include "game/core/manager.h"
 #include "game/core/message_dialog_layer.h"
+#include "game/hud/function_layer.h"
 #include "game/levels/cell_geometry.h"
 
 namespace game_testing {
@@ -101,6 +102,47 @@ void LevelSceneTest::SetUp() {
 
 engine::Node* LevelSceneTest::buildBoard(std::initializer_list<std::string_view> rows,
                                          std::vector<QXBlockType> colours) {
+    baseGame = nullptr;
+    layer = engine::Layer::create();
+    boardNode = engine::Node::create();
+    layOutBoard(std::vector<std::string_view>(rows), std::move(colours));
+    return boardNode;
+}
+
+BaseGame* LevelSceneTest::buildGame(const std::vector<std::string_view>& rows,
+                                    const LevelDetail& level, std::vector<QXBlockType> colours) {
+    BaseGame* game = BaseGame::create();
+    baseGame = game;
+    layer = game;
+    boardNode = engine::Node::create();
+    game->boardNode = boardNode;
+    Manager::setCurrentRunLevel(level.levelNumber);
+    // Held across the scene's start, whose frame drains the autoreleased objects.
+    engine::RefPtr<FunctionLayer> display(FunctionLayer::create());
+    game->functionLayer = display.get();
+    game->functionLayer->setNeedGoods(level);
+    layOutBoard(rows, std::move(colours));
+    // Added after boardNode, so that it is drawn above, as the level set-up adds it.
+    game->addChild(game->functionLayer, kBoardNodeZOrder);
+    return game;
+}
+
+LevelDetail LevelSceneTest::testLevel(int steps, std::vector<TaskDetail> tasks) {
+    LevelDetail level;
+    level.stepNumber = steps;
+    level.setScore(1000, 2000, 3000, 4000);
+    if (tasks.empty()) {
+        TaskDetail unreachable;
+        unreachable.isScore = true;
+        unreachable.number = 1000000;
+        tasks.push_back(unreachable);
+    }
+    level.tasks = std::move(tasks);
+    return level;
+}
+
+void LevelSceneTest::layOutBoard(const std::vector<std::string_view>& rows,
+                                 std::vector<QXBlockType> colours) {
     const int rowCount = static_cast<int>(rows.size());
     int colCount = 0;
     for (std::string_view row : rows) colCount = std::max(colCount, static_cast<int>(row.size()));
@@ -123,8 +165,6 @@ engine::Node* LevelSceneTest::buildBoard(std::initializer_list<std::string_view>
     Monster::setContainsMonsterType(colours);
 
     engine::Scene* scene = engine::Scene::create();
-    layer = engine::Layer::create();
-    boardNode = engine::Node::create();
     scene->addChild(layer);
     layer->addChild(boardNode, kBoardNodeZOrder);
     // The first level's background behind the pieces, as the level scene lays it.
@@ -156,7 +196,6 @@ engine::Node* LevelSceneTest::buildBoard(std::initializer_list<std::string_view>
         ++r;
     }
     engine.runScene(scene);
-    return boardNode;
 }
 
 engine::Node* LevelSceneTest::startLevel(int level) {
@@ -166,8 +205,8 @@ engine::Node* LevelSceneTest::startLevel(int level) {
     layer = scene && !scene->getChildren().empty()
                 ? dynamic_cast<engine::Layer*>(scene->getChildren()[0])
                 : nullptr;
-    auto* game = dynamic_cast<BaseGame*>(layer);
-    boardNode = game ? game->boardNode : nullptr;
+    baseGame = dynamic_cast<BaseGame*>(layer);
+    boardNode = baseGame ? baseGame->boardNode : nullptr;
     return layer;
 }
 

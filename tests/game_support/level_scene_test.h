@@ -23,6 +23,12 @@
 //     }
 //
 // startLevel(n) runs the level scene of level n through Manager::goScene, as the level map does.
+//
+// buildGame lays the same letter board into a real board (BaseGame) with its heads-up display,
+// so that touches draw chains and the turn cycle runs:
+//
+//     BaseGame* board = buildGame({"RRRG", "GBGB"}, testLevel(20, {redGoal}));
+//     dragCells({{0, 0}, {0, 1}, {0, 2}});
 
 #include <initializer_list>
 #include <string>
@@ -32,10 +38,12 @@
 #include "engine/scene/scene.h"
 #include "engine/testing/engine_test.h"
 #include "engine/testing/test_platform.h"
+#include "game/core/level_detail.h"
 #include "game/core/qx_types.h"
 #include "game/core/row_col.h"
 #include "tests/game_support/game_state_reset.h"
 
+class BaseGame;
 class Monster;
 
 namespace game_testing {
@@ -69,6 +77,14 @@ protected:
     // boardNode.
     engine::Node* buildBoard(std::initializer_list<std::string_view> rows,
                              std::vector<QXBlockType> colours = {});
+    // buildBoard's board laid into a real BaseGame, which runs its turn cycle and takes touches,
+    // with a display that has the level's moves, goals and scores. The level's number becomes
+    // the level being played. Returns the board; `layer` is the same object.
+    BaseGame* buildGame(const std::vector<std::string_view>& rows, const LevelDetail& level,
+                        std::vector<QXBlockType> colours = {});
+    // A level for buildGame: its moves and goals (a score goal beyond reach when none is given),
+    // star scores of 1000, 2000 and 3000 on a bar full at 4000, level number 0.
+    static LevelDetail testLevel(int steps, std::vector<TaskDetail> tasks = {});
     // Runs the level scene of the 1-based level, as the level map starts it; returns its layer
     // (the board, whose boardNode becomes `boardNode`), or the running one when the level could
     // not be set up.
@@ -87,7 +103,11 @@ protected:
     std::string screenshot(const std::string& name);
 
     engine::Layer* layer = nullptr;
+    BaseGame* baseGame = nullptr;  // the board of buildGame or startLevel, else nullptr
     engine::Node* boardNode = nullptr;
+
+private:
+    void layOutBoard(const std::vector<std::string_view>& rows, std::vector<QXBlockType> colours);
 };
 
 }  // namespace game_testing
