@@ -13,6 +13,7 @@
 #include "game/core/manager.h"
 #include "game/hud/function_layer.h"
 #include "game/hud/move_tip_layer.h"
+#include "game/hud/target_dialog_layer.h"
 #include "tests/game_board/chain_fixture.h"
 
 namespace {
@@ -24,9 +25,21 @@ const Cells kLevelOnePath{{2, 2}, {3, 2}, {3, 3}, {3, 4}};
 
 class Course : public ChainTest {
 protected:
+    // The level scene once its goals intro has left, which is when the tutorial starts.
     LevelGame* openLevel(int level) {
         startLevel(level);
-        return dynamic_cast<LevelGame*>(layer);
+        auto* game = dynamic_cast<LevelGame*>(layer);
+        for (int frame = 0; game && introShowing(game) && frame < 10 * 60; ++frame) {
+            engine.stepFrames(1);
+        }
+        return game && !introShowing(game) ? game : nullptr;
+    }
+
+    static bool introShowing(const LevelGame* game) {
+        for (const engine::Node* child : game->getChildren()) {
+            if (dynamic_cast<const TargetDialogLayer*>(child)) return true;
+        }
+        return false;
     }
 
     // The first-level board used in the tutorial's fixture games.
