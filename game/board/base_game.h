@@ -12,11 +12,17 @@
 //   - Between onEnter and onExit the board takes touches and runs its turn cycle in update:
 //     eliminating (waiting for scheduled eliminations), falling (one gravity pass every 0.15 s
 //     until stable; a reshuffle when no move is left), ready (loss, win and hint checks).
+//   - A touch in ready draws a chain (base_game_touch.cpp, its preview in base_game_preview.cpp);
+//     released with three or more monsters it costs a step and each monster is scheduled with
+//     deleteBlock (base_game_elimination.cpp), which hits neighbours and ice, fires skills and
+//     sends collected pieces and new-skill arrows on their way (base_game_flights.cpp). The
+//     tutorial of the first levels (base_game_course.cpp) narrows touches to one chain.
 //   - onExit empties the lists and releases the grid, but only when this board still owns it:
 //     a restart builds the next board before the old one leaves.
 //
-// The scene-free rules the board applies (colour set, gravity plans, move search, reshuffle) are
-// in board_rules.h; names of states, z-orders and tags in board_vocabulary.h.
+// The scene-free rules the board applies (colour set, gravity plans, move search, reshuffle,
+// chain steps, merged and reached skills, sweeps, arrow targets, flight curves, the tutorial's
+// chain) are in board_rules.h; names of states, z-orders and tags in board_vocabulary.h.
 
 #include <vector>
 
