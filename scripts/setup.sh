@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
+    # Benchmark-only peers, measured side by side with the engine (never linked into it).
+    libtweeny-dev libpixman-1-dev
     rapidjson-dev libexpat1-dev libsqlite3-dev libcurl4-openssl-dev libstb-dev zlib1g-dev
     libpng-dev libjpeg62-turbo-dev
     libcpp-httplib-dev libsdl2-dev libsdl2-mixer-dev

@@ -1,6 +1,10 @@
-// One action step over many running actions, as the frame does it.
+// One action step over many running actions, as the frame does it, and beside it a header-only
+// tween library stepping a comparable looping pulse over as many plain scale pairs (the peer).
 
 #include <benchmark/benchmark.h>
+#include <tweeny/tweeny.h>
+
+#include <vector>
 
 #include "engine/actions/actions.h"
 #include "engine/scene/action_manager.h"
@@ -62,7 +66,40 @@ void BM_StepCallBackLoops(benchmark::State& state) {
     stepActions(state, 1, callBackLoop);
 }
 
-BENCHMARK(BM_StepPulses)->Arg(10000);
+BENCHMARK(BM_StepPulses)->Arg(10000)->Arg(100000);
+
+// The peer: each tween goes 1 -> 1.2 -> 1 over the same lengths, loops, and writes the scale pair
+// of its own object with a changed flag, as setScale does.
+void BM_PeerStepTweenPulses(benchmark::State& state) {
+    struct Scaled {
+        float x = 1, y = 1;
+        bool changed = false;
+    };
+    const auto count = static_cast<int>(state.range(0));
+    std::vector<Scaled> objects(static_cast<std::size_t>(count));
+    std::vector<tweeny::tween<float>> tweens;
+    tweens.reserve(objects.size());
+    for (int i = 0; i < count; ++i) {
+        tweens.push_back(
+            tweeny::from(1.0f).to(1.2f).during(500 + (i % 7) * 50).to(1.0f).during(500));
+    }
+    constexpr int kFrameMs = 17;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < tweens.size(); ++i) {
+            auto& tween = tweens[i];
+            float value = tween.step(kFrameMs);
+            if (tween.progress() >= 1.0f) tween.seek(0);
+            objects[i].x = objects[i].y = value;
+            objects[i].changed = true;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["ns_per_action"] = benchmark::Counter(
+        static_cast<double>(count),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PeerStepTweenPulses)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_StepEasedMovesFourPerNode)->Arg(10000);
 BENCHMARK(BM_StepCallBackLoops)->Arg(10000);
 

@@ -36,6 +36,9 @@ public:
     Node* getOriginalTarget() const { return originalTarget_; }
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+    // The member a composite steps next (nullptr for an action made of no actions). The runner
+    // only reads it to ask the memory for what the step will touch before the step comes.
+    Action* getSteppingMember() const { return steppingMember_; }
 
 protected:
     // Changes whenever the action starts or stops. A composite compares it around a member's
@@ -45,6 +48,7 @@ protected:
 
     Node* target_ = nullptr;  // not retained: the action runner retains running targets
     Node* originalTarget_ = nullptr;
+    Action* steppingMember_ = nullptr;  // owned by the composite that sets it
 
 private:
     int tag_ = kInvalidTag;

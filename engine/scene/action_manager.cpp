@@ -181,6 +181,7 @@ void ActionManager::update(float dt) {
     updating_ = true;
     // Entries created during the step are appended; their actions wait in `added` anyway.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
+        prefetchAhead(i);
         Entry* entry = entries_[i].get();
         for (std::size_t j = 0; j < entry->actions.size(); ++j) {
             // A call-back may pause or stop the node part way through its list.
@@ -197,6 +198,33 @@ void ActionManager::update(float dt) {
     }
     updating_ = false;
     if (dirty_) compactAll();
+}
+
+void ActionManager::prefetchAhead(std::size_t i) const {
+    // A step chases pointers from the entry to its list, its action, the action's members and
+    // its node; with many running actions each of them misses the caches. Asking for each level
+    // a few entries ahead, once the level above it has arrived, overlaps the misses of several
+    // entries instead of waiting for each in turn.
+    constexpr std::size_t kEntry = 28, kList = 22, kAction = 16, kMember = 10, kMemberOfMember = 4;
+    const std::size_t n = entries_.size();
+    if (i + kEntry < n) __builtin_prefetch(entries_[i + kEntry].get());
+    if (i + kList < n) __builtin_prefetch(entries_[i + kList]->actions.data());
+    auto first = [&](std::size_t ahead) -> const Action* {
+        const Entry& entry = *entries_[i + ahead];
+        return entry.actions.empty() ? nullptr : entry.actions[0];
+    };
+    if (i + kAction < n) {
+        __builtin_prefetch(first(kAction));
+        __builtin_prefetch(entries_[i + kAction]->target);
+    }
+    if (i + kMember < n) {
+        if (const Action* action = first(kMember)) __builtin_prefetch(action->getSteppingMember());
+    }
+    if (i + kMemberOfMember < n) {
+        const Action* action = first(kMemberOfMember);
+        const Action* member = action ? action->getSteppingMember() : nullptr;
+        if (member) __builtin_prefetch(member->getSteppingMember());
+    }
 }
 
 void ActionManager::compactAll() {

@@ -53,6 +53,7 @@ private:
     };
 
     Entry* find(const Node* target) const;
+    void prefetchAhead(std::size_t index) const;
     void detach(std::vector<Action*>& list, std::size_t index);
     // Outside a step: drops the entry's empty slots and, when nothing is left, the entry.
     void settle(Entry& entry);
