@@ -1,11 +1,16 @@
 // The key-value store's cost on the paths the game hits every frame: a double that changes on
-// each write (a countdown stored every frame) and a read.
+// each write (a countdown stored every frame) and a read; and the worst single writes of a long
+// run, where the journal's periodic fold into the database (its checkpoint, with a sync) falls.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/services/key_value_store.h"
@@ -41,6 +46,43 @@ BENCHMARK(SetChangingDouble)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
+
+// Each iteration is one run of changing writes; the counters give the slowest single writes of
+// the run in microseconds (the 99.9th percentile and the maximum), the frame drops a player would
+// see. Paced: a write every 8 ms, twice the rate of a write a frame, over 2,000 writes (two folds
+// of the journal). Back to back: 20,000 writes with no pause, where the journal's fold cannot
+// keep up.
+void worstWrites(benchmark::State& state, int writes, std::chrono::microseconds gap) {
+    std::vector<double> micros(static_cast<std::size_t>(writes));
+    double p999 = 0, worst = 0;
+    for (auto _ : state) {
+        StoreDirectory dir;
+        auto store = engine::KeyValueStore::open(dir.path());
+        double value = 0.0;
+        for (double& spent : micros) {
+            value += 0.016;
+            auto start = std::chrono::steady_clock::now();
+            store->setDouble("__bench__seconds__key", value);
+            auto end = std::chrono::steady_clock::now();
+            spent = std::chrono::duration<double, std::micro>(end - start).count();
+            if (gap.count() > 0) std::this_thread::sleep_until(start + gap);
+        }
+        std::sort(micros.begin(), micros.end());
+        p999 = std::max(p999, micros[micros.size() * 999 / 1000]);
+        worst = std::max(worst, micros.back());
+    }
+    state.counters["p99.9_us"] = p999;
+    state.counters["max_us"] = worst;
+}
+
+void WorstWritesPaced(benchmark::State& state) {
+    worstWrites(state, 2000, std::chrono::milliseconds(8));
+}
+void WorstWritesBackToBack(benchmark::State& state) {
+    worstWrites(state, 20000, std::chrono::microseconds(0));
+}
+BENCHMARK(WorstWritesPaced)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WorstWritesBackToBack)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void SetUnchangedInt(benchmark::State& state) {
     StoreDirectory dir;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/base/log.h"
+#include "engine/services/wal_checkpointer.h"
 #include "engine/services/wall_clock.h"
 
 namespace engine {
@@ -183,7 +184,13 @@ int KeyValueStore::connect(const std::string& path, Access access) {
         return lastError(db_);
     }
     // quick_check reads every page, so a damaged file is found now rather than at a later write.
-    return runCheck(db_, "PRAGMA quick_check");
+    int checked = runCheck(db_, "PRAGMA quick_check");
+    if (checked == SQLITE_OK && path != ":memory:") {
+        // In place of SQLite's own checkpoint inside the commit that fills the journal.
+        checkpointer_ = std::make_unique<WalCheckpointer>(path);
+        sqlite3_wal_hook(db_, &WalCheckpointer::onCommit, checkpointer_.get());
+    }
+    return checked;
 }
 
 int KeyValueStore::openDatabase(const std::string& path, Access access) {
@@ -218,6 +225,9 @@ int KeyValueStore::openDatabase(const std::string& path, Access access) {
 }
 
 void KeyValueStore::closeDatabase() {
+    // The worker's connection goes first, so that closing the last one folds the journal in.
+    if (db_) sqlite3_wal_hook(db_, nullptr, nullptr);
+    checkpointer_.reset();
     sqlite3_finalize(upsert_);
     sqlite3_finalize(delete_);
     upsert_ = delete_ = nullptr;

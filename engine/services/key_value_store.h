@@ -3,9 +3,11 @@
 // keys, kept in one SQLite database in a directory the caller names (the writable directory).
 //
 // Every set is written at once, as its own transaction, in WAL mode; a set that does not change
-// the stored value is skipped. A process that is killed loses no write that returned before it
-// died (synchronous=NORMAL: a power cut may drop the last few writes, never corrupt the file).
-// Reads come from a copy kept in memory, loaded when the store opens.
+// the stored value is skipped. The journal is folded back into the file on a thread of its own
+// (engine/services/wal_checkpointer.h), so that no write stalls for it. A process that is killed
+// loses no write that returned before it died (synchronous=NORMAL: a power cut may drop the last
+// few writes, never corrupt the file). Reads come from a copy kept in memory, loaded when the store
+// opens.
 //
 // A database that SQLite finds damaged when it opens (not a database, corrupt, or a failed
 // quick_check) is moved aside (renamed to "<file>.corrupt-<milliseconds>", never deleted), the
@@ -29,6 +31,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+class WalCheckpointer;
 
 class KeyValueStore {
 public:
@@ -93,6 +97,7 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
+    std::unique_ptr<WalCheckpointer> checkpointer_;  // for a file open for writing
     bool writeFailureLogged_ = false;
 };
 

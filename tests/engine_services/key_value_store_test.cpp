@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/services/wal_checkpointer.h"
 #include "faulty_sqlite_vfs.h"
 #include "temp_dir.h"
 
@@ -249,7 +250,9 @@ TEST_F(KeyValueStoreTest, KilledWriterLosesNoAcknowledgedWrite) {
     close(pipeEnds[1]);
     std::int64_t acknowledged = -1;
     std::int64_t value;
-    constexpr std::int64_t kWritesBeforeKill = 400;
+    // Enough writes (two commits each) for the journal to be folded in at least once before the
+    // kill, by the worker or by the writer.
+    constexpr std::int64_t kWritesBeforeKill = 1500;
     while (acknowledged < kWritesBeforeKill &&
            read(pipeEnds[0], &value, sizeof value) == sizeof value) {
         acknowledged = value;
@@ -271,6 +274,22 @@ TEST_F(KeyValueStoreTest, KilledWriterLosesNoAcknowledgedWrite) {
         ASSERT_EQ(store->getDouble("write" + std::to_string(i), -1.0), static_cast<double>(i) + 0.5)
             << "write " << i << " of " << acknowledged;
     }
+}
+
+// The journal is folded in behind the writer's back; writes with no pause between them must still
+// not let it grow without end, and every value stays readable after reopening.
+TEST_F(KeyValueStoreTest, ALongRunOfWritesKeepsTheJournalBounded) {
+    // Past the point where the writer folds the journal itself, twice.
+    constexpr int kWrites = 2 * WalCheckpointer::kPagesBeforeWriterFolds + 1000;
+    {
+        auto store = reopen();
+        for (int i = 0; i < kWrites; ++i) store->setInt("counter", i);
+        const auto journal = std::filesystem::file_size(store->path() + "-wal");
+        constexpr std::uintmax_t kFrameBytes = 4096 + 24;  // a page and its frame header
+        constexpr std::uintmax_t kMostPages = WalCheckpointer::kPagesBeforeWriterFolds + 100;
+        EXPECT_LE(journal, kMostPages * kFrameBytes) << "the journal was never folded in";
+    }
+    EXPECT_EQ(reopen()->getInt("counter", -1), kWrites - 1);
 }
 
 }  // namespace
