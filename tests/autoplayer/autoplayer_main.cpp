@@ -13,16 +13,11 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "engine/resources/armature_data_manager.h"
-#include "engine/resources/sprite_frame_cache.h"
-#include "engine/resources/texture_cache.h"
 #include "engine/testing/headless_engine.h"
 #include "engine/testing/test_platform.h"
-#include "game/app/upper_layers_install.h"
-#include "game/core/asset_folders.h"
-#include "game/core/loading_scene.h"
 #include "game/core/manager.h"
 #include "tests/autoplayer/auto_player.h"
+#include "tests/autoplayer/headless_game.h"
 
 namespace {
 
@@ -45,21 +40,6 @@ std::vector<int> parseLevels(const std::string& text) {
         at = comma + 1;
     }
     return levels;
-}
-
-void loadPack(engine::TestPlatform& platform) {
-    platform.useFiles(ASSET_PACK_DIR, kAssetSearchPaths);
-    for (const char* base : LoadingScene::materialNames) {
-        engine::TextureCache::instance().addImage(std::string(base) + "png");
-        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(std::string(base) + "plist");
-    }
-    for (const char* file : LoadingScene::armatureFileNames) {
-        engine::ArmatureDataManager::instance().addArmatureFileInfo(file);
-    }
-    for (const char* file : LoadingScene::backgroundFileNames) {
-        engine::TextureCache::instance().addImage(file);
-    }
-    installUpperLayers();
 }
 
 }  // namespace
@@ -87,7 +67,7 @@ int main(int argc, char** argv) {
     engine::HeadlessEngine engine;
     engine::TestPlatform platform;
     engine::Log::setEcho(false);
-    loadPack(platform);
+    autoplayer::setUpGameOnPack(platform, ASSET_PACK_DIR);
     engine::HeadlessEngine::seedRandom(seed);
     autoplayer::AutoPlayer player(engine);
 

@@ -1,0 +1,72 @@
+// The soak run: 1,000 levels played in one process by the automated player (levels 1 to 120 in
+// turn), the resident memory sampled before the first level and after every 100th. The samples
+// are the counters rss_mb_0, rss_mb_100, ... rss_mb_1000; the memory should stay flat after the
+// first round of levels has warmed the caches. The harness's log is emptied after each level so
+// that the figures are the game's own.
+//
+//   build/release/bench/autoplayer/soak_bench
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/base/log.h"
+#include "engine/testing/headless_engine.h"
+#include "engine/testing/test_platform.h"
+#include "game/core/manager.h"
+#include "tests/autoplayer/auto_player.h"
+#include "tests/autoplayer/headless_game.h"
+
+namespace {
+
+constexpr int kLevels = 1000;
+constexpr int kSampleEvery = 100;
+
+// Resident memory in MiB from /proc/self/statm (its second field counts pages); -1 when the
+// file cannot be read.
+double residentMegabytes() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm) return -1;
+    unsigned long size = 0;
+    unsigned long resident = 0;
+    const int read = std::fscanf(statm, "%lu %lu", &size, &resident);
+    std::fclose(statm);
+    if (read != 2) return -1;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+void BM_SoakThousandLevels(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::HeadlessEngine engine;
+        engine::TestPlatform platform;
+        engine::Log::setEcho(false);
+        autoplayer::setUpGameOnPack(platform, ASSET_PACK_DIR);
+        engine::HeadlessEngine::seedRandom(1);
+        autoplayer::AutoPlayer player(engine);
+
+        state.counters["rss_mb_0"] = residentMegabytes();
+        int won = 0;
+        int faults = 0;
+        for (int played = 1; played <= kLevels; ++played) {
+            Manager::setHeartNumber(5);
+            Manager::setDiamondNumber(0);
+            Manager::goScene((played - 1) % 120 + 1);
+            const autoplayer::LevelResult result = player.playRunningLevel();
+            won += result.won ? 1 : 0;
+            faults += result.fault.empty() ? 0 : 1;
+            engine::Log::clear();
+            if (played % kSampleEvery == 0) {
+                state.counters["rss_mb_" + std::to_string(played)] = residentMegabytes();
+            }
+        }
+        state.counters["won"] = won;
+        state.counters["faults"] = faults;
+    }
+}
+BENCHMARK(BM_SoakThousandLevels)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
