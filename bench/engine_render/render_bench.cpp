@@ -1,7 +1,12 @@
 // Drawing a full 720 x 1280 frame: a window-sized colour layer under 300 sprites with alpha
 // edges, the load of a busy game screen. A window holds 60 frames a second below about 8 ms.
+//
+// Beside each case the peer, pixman, composites the same sprites at the same places into a frame
+// of the same size: nearest-texel sampling, its own premultiplied copy of the picture made once,
+// a solid mask for the opacity and a component-alpha one for tint and opacity.
 
 #include <benchmark/benchmark.h>
+#include <pixman.h>
 
 #include <cmath>
 #include <cstdint>
@@ -88,5 +93,129 @@ BENCHMARK(BM_Frame300UprightSprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame300TurnedScaledSprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame300FadedSprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame300TintedFadedSprites)->Unit(benchmark::kMillisecond);
+
+// --- The peer ----------------------------------------------------------------------------------
+
+constexpr int kWidth = 720, kHeight = 1280;
+
+struct PeerSprite {
+    int x, y;  // the centre, in pixels (y down)
+    double degrees = 0, scale = 1;
+    std::uint8_t opacity = 255;
+};
+
+// The same random draws as drawFrame, so that each sprite stands where ours does.
+std::vector<PeerSprite> peerSprites(Kind kind) {
+    engine::Random::seed(7);
+    std::vector<PeerSprite> sprites;
+    for (int i = 0; i < kSprites; ++i) {
+        PeerSprite sprite;
+        sprite.x = engine::Random::intInRange(0, 720);
+        sprite.y = kHeight - engine::Random::intInRange(0, 1280);
+        if (kind == Kind::turnedAndScaled) {
+            sprite.degrees = engine::Random::intInRange(0, 359);
+            sprite.scale = engine::Random::realInRange(0.8, 1.25);
+        }
+        if (kind == Kind::faded || kind == Kind::tinted) {
+            sprite.opacity = static_cast<std::uint8_t>(engine::Random::intInRange(60, 200));
+        }
+        sprites.push_back(sprite);
+    }
+    return sprites;
+}
+
+void peerFrame(benchmark::State& state, Kind kind) {
+    // The disc, premultiplied once, as pixman takes its pictures.
+    engine::RefPtr<engine::Texture> disc = discTexture();
+    std::vector<std::uint32_t> discPixels(static_cast<std::size_t>(kSide) * kSide);
+    for (std::size_t i = 0; i < discPixels.size(); ++i) {
+        const std::uint8_t* p = disc->pixels().data() + i * 4;
+        auto pre = [&](int c) { return static_cast<std::uint32_t>((p[c] * p[3] + 127) / 255); };
+        discPixels[i] = pre(0) | pre(1) << 8 | pre(2) << 16 | std::uint32_t{p[3]} << 24;
+    }
+    pixman_image_t* source =
+        pixman_image_create_bits(PIXMAN_a8b8g8r8, kSide, kSide, discPixels.data(), kSide * 4);
+    pixman_image_set_filter(source, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    std::vector<std::uint32_t> frame(static_cast<std::size_t>(kWidth) * kHeight);
+    pixman_image_t* dest =
+        pixman_image_create_bits(PIXMAN_a8b8g8r8, kWidth, kHeight, frame.data(), kWidth * 4);
+    const std::vector<PeerSprite> sprites = peerSprites(kind);
+    // One mask a sprite, made before the frames as the engine's sprites are.
+    std::vector<pixman_image_t*> masks;
+    for (const PeerSprite& sprite : sprites) {
+        pixman_image_t* mask = nullptr;
+        auto channel = [&](int c) {
+            return static_cast<std::uint16_t>(c * sprite.opacity / 255 * 257);
+        };
+        if (kind == Kind::faded) {
+            pixman_color_t alpha{0, 0, 0, static_cast<std::uint16_t>(sprite.opacity * 257)};
+            mask = pixman_image_create_solid_fill(&alpha);
+        } else if (kind == Kind::tinted) {
+            pixman_color_t tint{channel(255), channel(200), channel(120),
+                                static_cast<std::uint16_t>(sprite.opacity * 257)};
+            mask = pixman_image_create_solid_fill(&tint);
+            pixman_image_set_component_alpha(mask, 1);
+        }
+        masks.push_back(mask);
+    }
+    const pixman_color_t background{30 * 257, 30 * 257, 60 * 257, 0xFFFF};
+    const pixman_box32_t whole{0, 0, kWidth, kHeight};
+    for (auto _ : state) {
+        pixman_image_fill_boxes(PIXMAN_OP_SRC, dest, &background, 1, &whole);
+        for (std::size_t i = 0; i < sprites.size(); ++i) {
+            const PeerSprite& sprite = sprites[i];
+            if (kind != Kind::turnedAndScaled) {
+                pixman_image_composite32(PIXMAN_OP_OVER, source, masks[i], dest, 0, 0, 0, 0,
+                                         sprite.x - kSide / 2, sprite.y - kSide / 2, kSide, kSide);
+                continue;
+            }
+            // Frame pixel -> picture texel: about the centre, turned back and scaled back.
+            const double radians = sprite.degrees * 3.14159265358979 / 180;
+            const double c = std::cos(radians) / sprite.scale, s = std::sin(radians) / sprite.scale;
+            const int reach = static_cast<int>(std::ceil(kSide * sprite.scale * 0.7072));
+            const int left = sprite.x - reach, top = sprite.y - reach;
+            // texel = R(-angle)/scale * (pixel - centre) + side / 2, with pixel = (left, top) + p.
+            const double ox = left - sprite.x, oy = top - sprite.y;
+            pixman_transform_t transform;
+            auto fixed = [](double v) { return pixman_double_to_fixed(v); };
+            pixman_transform_init_identity(&transform);
+            transform.matrix[0][0] = fixed(c);
+            transform.matrix[0][1] = fixed(s);
+            transform.matrix[0][2] = fixed(c * ox + s * oy + kSide / 2.0);
+            transform.matrix[1][0] = fixed(-s);
+            transform.matrix[1][1] = fixed(c);
+            transform.matrix[1][2] = fixed(-s * ox + c * oy + kSide / 2.0);
+            pixman_image_set_transform(source, &transform);
+            pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, dest, 0, 0, 0, 0, left, top,
+                                     2 * reach, 2 * reach);
+        }
+        benchmark::DoNotOptimize(frame.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kSprites);
+    for (pixman_image_t* mask : masks) {
+        if (mask) pixman_image_unref(mask);
+    }
+    pixman_image_unref(dest);
+    pixman_image_unref(source);
+}
+
+void BM_PeerFrame300UprightSprites(benchmark::State& state) {
+    peerFrame(state, Kind::upright);
+}
+void BM_PeerFrame300TurnedScaledSprites(benchmark::State& state) {
+    peerFrame(state, Kind::turnedAndScaled);
+}
+void BM_PeerFrame300FadedSprites(benchmark::State& state) {
+    peerFrame(state, Kind::faded);
+}
+void BM_PeerFrame300TintedFadedSprites(benchmark::State& state) {
+    peerFrame(state, Kind::tinted);
+}
+
+BENCHMARK(BM_PeerFrame300UprightSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeerFrame300TurnedScaledSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeerFrame300FadedSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeerFrame300TintedFadedSprites)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,8 +18,16 @@ constexpr double kFixedOne = 65536.0;
 constexpr double kMaxFixedStart = 1125899906842624.0;
 constexpr double kMaxFixedStep = 17179869184.0;
 
+// std::llround for the clamped values below (|x| <= 2^50), without a call into the maths
+// library for each row: truncation is exact in this range, and so is the fraction it leaves.
+Fixed roundToFixed(double x) {
+    const auto whole = static_cast<Fixed>(x);
+    const double fraction = x - static_cast<double>(whole);
+    return whole + (fraction >= 0.5 ? 1 : 0) - (fraction <= -0.5 ? 1 : 0);
+}
+
 Fixed fixedStep(double texelsPerPixel) {
-    return std::llround(std::clamp(texelsPerPixel * kFixedOne, -kMaxFixedStep, kMaxFixedStep));
+    return roundToFixed(std::clamp(texelsPerPixel * kFixedOne, -kMaxFixedStep, kMaxFixedStep));
 }
 
 // Texture coordinates, in fixed point, at the centre of pixel (x, y).
@@ -29,7 +37,7 @@ struct TexelPoint {
 TexelPoint texelAt(const AffineTransform& toTexels, int x, int y) {
     double cx = x + 0.5, cy = y + 0.5;
     auto fixed = [](double texels) {
-        return std::llround(std::clamp(texels * kFixedOne, -kMaxFixedStart, kMaxFixedStart));
+        return roundToFixed(std::clamp(texels * kFixedOne, -kMaxFixedStart, kMaxFixedStart));
     };
     return {fixed(toTexels.a * cx + toTexels.c * cy + toTexels.tx),
             fixed(toTexels.b * cx + toTexels.d * cy + toTexels.ty)};
@@ -60,11 +68,26 @@ public:
     void forEach(Span&& span) const {
         const double sx = toUnit_.a, sy = toUnit_.c, s0 = toUnit_.tx;
         const double tx = toUnit_.b, ty = toUnit_.d, t0 = toUnit_.ty;
+        // A quad whose s or t does not change down the rows (an upright one) narrows every row
+        // alike along that coordinate: solved once, not with two divisions a row.
+        int sBegin = x0_, sEnd = x1_, tBegin = x0_, tEnd = x1_;
+        if (sy == 0) narrow(s0, sx, sBegin, sEnd);
+        if (ty == 0) narrow(t0, tx, tBegin, tEnd);
         for (int y = y0_; y < y1_; ++y) {
             double centreY = y + 0.5;
             int begin = x0_, end = x1_;
-            narrow(s0 + sy * centreY, sx, begin, end);
-            narrow(t0 + ty * centreY, tx, begin, end);
+            if (sy == 0) {
+                begin = sBegin;
+                end = sEnd;
+            } else {
+                narrow(s0 + sy * centreY, sx, begin, end);
+            }
+            if (ty == 0) {
+                begin = std::max(begin, tBegin);
+                end = std::min(end, tEnd);
+            } else {
+                narrow(t0 + ty * centreY, tx, begin, end);
+            }
             if (begin < end) span(y, begin, end);
         }
     }
@@ -137,6 +160,14 @@ void paintTexturedSpan(std::uint32_t* dest, const std::uint8_t* clip, int count,
                        Fixed du, Fixed dv, const Sampler& sampler, const Shading& shading) {
     const std::uint8_t* row =
         kFetch == Fetch::row ? sampler.texels + (v >> 16) * sampler.stride * 4 : nullptr;
+    if constexpr (kFetch == Fetch::row && !kClipped) {
+        if (du == Fixed{1} << 16) {
+            // One texel a pixel along a texture row: the texels of the span lie side by side in
+            // the texture already, so they are blended from there without gathering them.
+            blendTexels<kTint>(dest, row + (u >> 16) * 4, count, shading);
+            return;
+        }
+    }
     alignas(16) std::uint32_t texels[kChunk];
     for (int start = 0; start < count; start += kChunk) {
         int n = std::min(kChunk, count - start);
@@ -154,7 +185,7 @@ void paintTexturedSpan(std::uint32_t* dest, const std::uint8_t* clip, int count,
             }
             texels[i] = texel;
         }
-        blendTexels<kTint>(dest + start, texels, n, shading);
+        blendTexels<kTint>(dest + start, reinterpret_cast<const std::uint8_t*>(texels), n, shading);
     }
 }
 

@@ -4,6 +4,7 @@
 // same rounded integer formulas, so the result never depends on where a run starts.
 
 #include <cstdint>
+#include <cstring>
 
 #include "engine/render/pixel_blend.h"
 
@@ -39,10 +40,10 @@ inline std::uint32_t blendOne(std::uint32_t texel, std::uint32_t dest, const Sha
 }
 
 #if defined(__SSE2__)
-// Rounded x / 255 on 16-bit lanes holding products of two bytes.
+// Rounded x / 255 on 16-bit lanes holding products of two bytes: with t = x + 128 (below 2^16),
+// (t * 257) >> 16 equals (t + (t >> 8)) >> 8, in one multiply instead of three steps.
 inline __m128i div255(__m128i x) {
-    __m128i t = _mm_add_epi16(x, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
 // Two pixels as 16-bit lanes (r, g, b, a, r, g, b, a): source-over of the tinted texels.
@@ -63,9 +64,11 @@ inline __m128i blendPair(__m128i texels, __m128i dest, __m128i tint, __m128i opa
 
 }  // namespace detail
 
-// dest[i] = texels[i] (straight, tinted by `shading`) over dest[i], for `count` pixels.
+// dest[i] = texel i (straight, tinted by `shading`) over dest[i], for `count` pixels. The texels
+// are read as bytes, four a texel in the frame's order, so that they may come straight from a
+// texture's rows as well as from a gathered run.
 template <Tint kTint>
-void blendTexels(std::uint32_t* dest, const std::uint32_t* texels, int count,
+void blendTexels(std::uint32_t* dest, const std::uint8_t* texels, int count,
                  const Shading& shading) {
     int i = 0;
 #if defined(__SSE2__)
@@ -77,7 +80,7 @@ void blendTexels(std::uint32_t* dest, const std::uint32_t* texels, int count,
                       static_cast<short>(shading.g), static_cast<short>(shading.r));
     const __m128i opacity = _mm_set1_epi16(static_cast<short>(shading.alpha));
     for (; i + 4 <= count; i += 4) {
-        __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+        __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i * 4));
         __m128i alpha = _mm_srli_epi32(source, 24);
         // Four clear texels leave the frame as it is; four opaque untinted ones replace it.
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
@@ -95,7 +98,11 @@ void blendTexels(std::uint32_t* dest, const std::uint32_t* texels, int count,
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), _mm_packus_epi16(low, high));
     }
 #endif
-    for (; i < count; ++i) dest[i] = detail::blendOne<kTint>(texels[i], dest[i], shading);
+    for (; i < count; ++i) {
+        std::uint32_t texel;
+        std::memcpy(&texel, texels + i * 4, 4);
+        dest[i] = detail::blendOne<kTint>(texel, dest[i], shading);
+    }
 }
 
 // dest[i] = the premultiplied colour with alpha `alpha` over dest[i], for `count` pixels.

@@ -59,8 +59,9 @@ BlendRun randomRun(std::mt19937& random, int count, Tint tint) {
     return run;
 }
 
-void blend(Tint tint, std::uint32_t* dest, const std::uint32_t* texels, int count,
+void blend(Tint tint, std::uint32_t* dest, const std::uint32_t* texelWords, int count,
            const Shading& shading) {
+    const auto* texels = reinterpret_cast<const std::uint8_t*>(texelWords);
     switch (tint) {
         case Tint::none:
             return blendTexels<Tint::none>(dest, texels, count, shading);
