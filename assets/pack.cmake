@@ -7,6 +7,11 @@ set(ASSET_PACK_DIR ${CMAKE_BINARY_DIR}/assets/pack CACHE INTERNAL "Folder of the
 find_file(ASSET_LABEL_FONT DejaVuSans-Bold.ttf
     PATHS /usr/share/fonts/truetype/dejavu /usr/share/fonts/TTF
     REQUIRED NO_DEFAULT_PATH)
+# The leaderboard's names are drawn in "Arial": Liberation Sans, of the same metrics.
+find_file(ASSET_NAME_FONT LiberationSans-Regular.ttf
+    PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation
+          /usr/share/fonts/TTF
+    REQUIRED NO_DEFAULT_PATH)
 
 # Painting: pictures, shapes, text and frame painters, shared by the generators.
 add_library(asset_painting STATIC
@@ -78,9 +83,9 @@ set(ASSET_PACK_STAMP ${ASSET_PACK_DIR}/pack.stamp)
 add_custom_command(
     OUTPUT ${ASSET_PACK_STAMP}
     COMMAND ${asset_generator_command} --source ${CMAKE_CURRENT_LIST_DIR} --out ${ASSET_PACK_DIR}
-            --font ${ASSET_LABEL_FONT}
+            --font ${ASSET_LABEL_FONT} --name-font ${ASSET_NAME_FONT}
     COMMAND ${CMAKE_COMMAND} -E touch ${ASSET_PACK_STAMP}
-    DEPENDS ${asset_generator_command} ${ASSET_SOURCE_FILES}
+    DEPENDS ${asset_generator_command} ${ASSET_SOURCE_FILES} ${ASSET_LABEL_FONT} ${ASSET_NAME_FONT}
     COMMENT "Generating the asset pack in ${ASSET_PACK_DIR}"
     VERBATIM)
 

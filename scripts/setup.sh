@@ -11,7 +11,7 @@ packages=(
     rapidjson-dev libexpat1-dev libsqlite3-dev libcurl4-openssl-dev libstb-dev zlib1g-dev
     libpng-dev libjpeg62-turbo-dev
     libcpp-httplib-dev libsdl2-dev libsdl2-mixer-dev
-    xvfb xauth fonts-dejavu-core
+    xvfb xauth fonts-dejavu-core fonts-liberation2
 )
 
 missing=()

@@ -2,6 +2,9 @@
 // atlases, sounds, armature files, the hand-written text files and the font.
 //
 //   asset_generator --source <assets dir> --out <pack dir> --font <TrueType file>
+//                   --name-font <TrueType file>
+// --font paints the pictures and is installed as "Arlrdbd.ttf"; --name-font is installed as
+// "Arial", the font of the players' names.
 //
 // The output depends only on the inputs, so two runs give the same bytes.
 
@@ -12,14 +15,15 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "armatures.h"
-#include "level_map_layout.h"
 #include "art.h"
 #include "backgrounds.h"
 #include "frame_list.h"
 #include "game/core/asset_folders.h"
+#include "level_map_layout.h"
 #include "plain_pictures.h"
 #include "sheet_writer.h"
 #include "sounds.h"
@@ -152,8 +156,11 @@ bool checkUniqueNames(const fs::path& pack, std::string& error) {
 int main(int argc, char** argv) {
     std::map<std::string, std::string> options;
     for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
-    if (!options.count("--source") || !options.count("--out") || !options.count("--font"))
-        return fail("usage: asset_generator --source <assets dir> --out <pack dir> --font <ttf>");
+    if (!options.count("--source") || !options.count("--out") || !options.count("--font") ||
+        !options.count("--name-font"))
+        return fail(
+            "usage: asset_generator --source <assets dir> --out <pack dir> --font <ttf> "
+            "--name-font <ttf>");
     const fs::path source = options["--source"];
     const fs::path pack = options["--out"];
     const fs::path fontPath = options["--font"];
@@ -182,10 +189,14 @@ int main(int argc, char** argv) {
         return fail("cannot write the tile set picture");
     if (!copyFiles(source, pack, error) || !copyMaps(source, pack, error)) return fail(error);
 
-    std::error_code ec;
-    fs::copy_file(fontPath, pack / "fonts" / "Arlrdbd.ttf", fs::copy_options::overwrite_existing,
-                  ec);
-    if (ec) return fail("cannot install the font: " + ec.message());
+    // The game names its fonts by these file names.
+    const std::pair<fs::path, const char*> fonts[] = {{fontPath, "Arlrdbd.ttf"},
+                                                      {options["--name-font"], "Arial"}};
+    for (const auto& [from, name] : fonts) {
+        std::error_code ec;
+        fs::copy_file(from, pack / "fonts" / name, fs::copy_options::overwrite_existing, ec);
+        if (ec) return fail("cannot install the font " + from.string() + ": " + ec.message());
+    }
 
     if (!checkUniqueNames(pack, error)) return fail(error);
     return 0;

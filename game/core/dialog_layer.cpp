@@ -70,10 +70,11 @@ void DialogLayer::onTouchEvent(engine::Widget* widget,
 }
 
 void DialogLayer::runPopIn() {
-    if (!rootNode) return;
-    rootNode->setScale(0);
-    rootNode->setOpacity(0);
-    rootNode->runAction(engine::Sequence::create({
+    engine::Node* target = getPopTarget();
+    if (!target) return;
+    target->setScale(0);
+    target->setOpacity(0);
+    target->runAction(engine::Sequence::create({
         engine::Spawn::create({engine::ScaleTo::create(kPopPeakSeconds, kPopPeakScale),
                                engine::FadeIn::create(kPopPeakSeconds)}),
         engine::ScaleTo::create(kPopDipSeconds, kPopDipScale),
@@ -116,10 +117,11 @@ bool DialogLayer::latchClose() {
 bool DialogLayer::closeOut(std::function<void()> followUp, float seconds) {
     if (!latchClose()) return false;
     fadeShadeTo(0, seconds);
-    if (!rootNode) return true;
+    engine::Node* target = getPopTarget();
+    if (!target) return true;
     // Shrink from wherever the pop-in has got to.
-    rootNode->stopAllActions();
-    rootNode->runAction(engine::Sequence::create({
+    target->stopAllActions();
+    target->runAction(engine::Sequence::create({
         engine::Spawn::create(
             {engine::ScaleTo::create(seconds, 0.0f), engine::FadeOut::create(seconds)}),
         engine::CallFunc::create([this, followUp = std::move(followUp)] {

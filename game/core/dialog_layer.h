@@ -95,7 +95,12 @@ protected:
     void onTouchEvent(engine::Widget* widget,
                       std::function<void(engine::Widget::TouchEventType)> handler);
 
-    // Pops rootNode in (0.6 s) from scale 0 and transparent.
+    // The node the pop-in and the close-out act on: rootNode, unless the dialog names a part of
+    // its layout (a panel that pops while another part of the layout moves on its own).
+    void setPopTarget(engine::Node* node) { popTarget_ = node; }
+    engine::Node* getPopTarget() const { return popTarget_ ? popTarget_ : rootNode; }
+
+    // Pops the pop target in (0.6 s) from scale 0 and transparent.
     void runPopIn();
     // Pulses the buttons in after the staggered delays 0.6, 0.8, 1.0 and 1.2 s; a fifth and later
     // buttons share the last delay. Null entries are skipped.
@@ -109,8 +114,8 @@ protected:
 
     // Marks the dialog as closing; false when it already was.
     bool latchClose();
-    // The close-out: latches the dialog, fades the shade out and shrinks and fades rootNode from
-    // wherever it is (a pop-in or pulse still running stops) over `seconds`, then runs
+    // The close-out: latches the dialog, fades the shade out and shrinks and fades the pop target
+    // from wherever it is (a pop-in or pulse still running stops) over `seconds`, then runs
     // `followUp`; without one the dialog removes itself from its parent with cleanup. False, and
     // nothing done, when the dialog is already closing.
     bool closeOut(std::function<void()> followUp = nullptr, float seconds = kCloseSeconds);
@@ -125,5 +130,6 @@ protected:
 private:
     void buildShade(std::uint8_t shadeOpacity, float shadeSeconds);
 
+    engine::Node* popTarget_ = nullptr;  // in rootNode's subtree; nullptr: rootNode itself
     bool closing_ = false;
 };

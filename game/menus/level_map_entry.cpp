@@ -1,20 +1,18 @@
-// A tap on an open level. Until the level entry dialog is built, the tap spends a heart and
-// starts the level as that dialog's start button does, and without a heart opens the heart shop
-// as its noHeartCallback does.
+// A tap on an open level opens its entry dialog; without a heart the dialog's start opens the
+// heart shop on the map.
 
-#include "game/core/manager.h"
 #include "game/menus/buy_heart_dialog_layer.h"
+#include "game/menus/enter_game_dialog_layer.h"
 #include "game/menus/level_select_game.h"
+#include "game/menus/level_select_game_layer.h"
 
 void LevelSelectGame::openLevelEntry(int level) {
-    Manager::calculateTime();
-    const int hearts = Manager::getHeartNumber();
-    if (hearts <= 0) {
-        if (BuyHeartDialogLayer* shop = BuyHeartDialogLayer::create()) {
+    EnterGameDialogLayer* entry = EnterGameDialogLayer::create(level);
+    if (!entry) return;
+    entry->noHeartCallback = [this] {
+        if (BuyHeartDialogLayer* shop = BuyHeartDialogLayer::create())
             addChild(shop, kEntryDialogDepth);
-        }
-        return;
-    }
-    Manager::setHeartNumber(hearts - 1);
-    Manager::goScene(level);
+    };
+    if (topLayer) entry->setHeartPos(topLayer->getHeartWorldPos());
+    addChild(entry, kEntryDialogDepth);
 }

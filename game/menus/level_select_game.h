@@ -60,7 +60,7 @@ public:
     engine::Sprite* getBalloon() const { return balloonSp; }
 
 private:
-    // The level's entry dialog, with the heart shop when no heart is left.
+    // The level's entry dialog; its start opens the heart shop when no heart is left.
     void openLevelEntry(int level);
     void setUpLevelButtons(float balloonOffset);
     void showDailyRewardWhenDue();

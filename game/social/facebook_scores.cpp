@@ -21,7 +21,6 @@ engine::KeyValueStore& store() {
     return engine::KeyValueStore::current();
 }
 
-constexpr const char* kOwnRowName = "me";
 constexpr const char* kCreatedLog = "创建成功";
 constexpr const char* kCreateFailedLog = "创建失败";
 constexpr const char* kUpdatedLog = "更新成功";

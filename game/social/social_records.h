@@ -46,7 +46,8 @@ struct personLevelsDetail {
     bool operator==(const personLevelsDetail&) const = default;
 };
 
-// One row of one level's leaderboard; userName is "me" in the player's own row.
+// One row of one level's leaderboard; userName is kOwnRowName in the player's own row.
+inline constexpr const char* kOwnRowName = "me";
 struct personLevelDetail {
     int score = 0;
     std::string userId;

@@ -295,7 +295,10 @@ TEST_F(LevelMapTest, AnOpenLevelStartsForAHeart) {
     storeState(3, 10, 1800);
     ASSERT_NE(openMap(), nullptr);
     engine.tap(levelButton(1));
-    engine.stepFrames(2);
+    engine.stepSeconds(1.0);  // the entry dialog opens over the map
+    ASSERT_TRUE(tap("bg/startButton"));
+    EXPECT_EQ(Manager::getHeartNumber(), 2) << "spent at the tap";
+    engine.stepSeconds(1.3);  // the heart's flight
     auto* level = dynamic_cast<LevelGame*>(engine.runningScene()->getChildren().front());
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->getLevel(), 1);

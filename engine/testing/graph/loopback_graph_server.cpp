@@ -40,9 +40,9 @@ std::vector<std::string> segmentsOf(const std::string& path) {
     return segments;
 }
 
-// A 4 x 4 picture of one colour per user, so that tests can tell pictures apart.
-std::string pictureOf(const std::string& userId) {
-    Image image(4, 4);
+// A square picture of one colour per user, so that tests can tell pictures apart.
+std::string pictureOf(const std::string& userId, int side) {
+    Image image(side, side);
     std::uint8_t shade = static_cast<std::uint8_t>(std::hash<std::string>{}(userId));
     for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
         image.rgba[i] = shade;
@@ -153,6 +153,11 @@ void LoopbackGraphServer::removeAction(const std::string& actionId) {
 std::vector<std::map<std::string, std::string>> LoopbackGraphServer::feedPosts() const {
     std::lock_guard lock(mutex_);
     return feedPosts_;
+}
+
+void LoopbackGraphServer::setPictureSize(int side) {
+    std::lock_guard lock(mutex_);
+    pictureSide_ = std::max(side, 1);
 }
 
 void LoopbackGraphServer::setVariant(Route route, Variant variant) {
@@ -472,7 +477,7 @@ LoopbackGraphServer::Reply LoopbackGraphServer::answerPicture(const std::string&
     if (variant == Variant::notAPicture) {
         return {200, "<html><body>not a picture</body></html>", "image/jpeg"};
     }
-    return {200, pictureOf(userId), "image/png"};
+    return {200, pictureOf(userId, pictureSide_), "image/png"};
 }
 
 }  // namespace engine

@@ -124,6 +124,9 @@ public:
     std::vector<std::map<std::string, std::string>> feedPosts() const;
 
     void setVariant(Route route, Variant variant);
+    // The side of the square profile pictures, in pixels (4 at the start; the network's own are
+    // 50, which a screenshot of them wants).
+    void setPictureSize(int side);
 
     // --- What it saw -----------------------------------------------------------------------
     std::vector<Seen> requests() const;
@@ -192,6 +195,7 @@ private:
     int nextActionNumber_ = 1;
     std::vector<std::map<std::string, std::string>> feedPosts_;
     std::map<Route, Variant> variants_;
+    int pictureSide_ = 4;
     std::vector<Seen> seen_;
     std::map<int, GateState> gates_;
     int nextGate_ = 1;
