@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -208,3 +209,53 @@ engine::Vec2 goalFlightControlPoint(engine::Vec2 start, engine::Vec2 target, dou
 // Whether the tutorial's monsters, in path order, can be drawn as one chain: at least three
 // linkable monsters of one colour, each beside the next.
 bool IsCoursePlayable(const std::vector<const Monster*>& course);
+
+// --- Player skills and the end of a level (board_rules_skills.cpp) ----------------------------
+
+// The first cell, in row-major order, whose whole box holds the point; none off the board.
+std::optional<RowCol> cellUnderPoint(engine::Vec2 point);
+// The cell a released player skill fires at, for the skill's aim point: the bomb and the
+// lightning fire at any cell of the board, the hammer only at a piece a deletion may take (over
+// an empty cell, a placeholder or a neutral monster it is not used). None: the icon flies back.
+std::optional<RowCol> functionSkillTarget(QXFunctionSkill skill, engine::Vec2 aimPoint);
+// The cells a bomb at the target clears, in the order of getSudokuAroundBlock: those of its
+// 3 x 3 square that hold a piece a deletion may take (neutral monsters stay).
+std::vector<RowCol> bombTargets(RowCol target);
+
+// The lines a special monster fires when it is hit directly (not by a sweep): its own skill's.
+struct SkillLines {
+    bool row = false;
+    bool column = false;
+
+    bool operator==(const SkillLines&) const = default;
+};
+SkillLines directHitLines(QXBlockSkillType skill);
+
+// The special monsters left on the board that a deletion can take, in grid order. A skill on a
+// piece no deletion removes (a neutral monster) would never leave, so it does not count.
+std::vector<RowCol> removableSpecialCells();
+// The targets of the bonus shots, one a shot: each drawn uniformly (the engine's source) from the
+// cells holding a monster that can be linked, the same cell possibly more than once. Empty when
+// the board holds no such monster: the shots are skipped.
+std::vector<RowCol> drawBonusShotTargets(int shots);
+
+// What one call of the bonus sequence does, in the order the sequence goes through them.
+enum class BonusStep {
+    skipBanner,     // nothing is special or flying: no banner, the shots may start
+    waitForBanner,  // the banner is on
+    showBanner,     // specials are left or pieces still fly: the banner first
+    fireSpecials,   // every special left fires before the shots
+    shoot,          // the remaining steps become shots
+    firePair,       // after the shots, the specials fire two at a time
+    win,            // nothing is left to fire: the level-won dialog
+};
+struct BonusSequence {
+    bool isBonusPhase = false;
+    bool bannerRunning = false;
+    int bonusSteps = 0;
+    int removableSpecials = 0;
+    int pendingCollects = 0;
+};
+BonusStep nextBonusStep(const BonusSequence& sequence);
+// Specials fired by one call of the firing step after the shots.
+inline constexpr int kBonusSpecialsPerCall = 2;

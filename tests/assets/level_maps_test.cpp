@@ -255,6 +255,20 @@ TEST_F(LevelMaps, TheFirstFourLevelsHoldTheirTutorialChainInOneColour) {
     }
 }
 
+TEST_F(LevelMaps, SkillsSitOnlyOnColourPieces) {
+    // A skill on a piece that no deletion takes (a neutral monster) or on one that never fires
+    // (a stone, a diamond, a placeholder) would stay on the board through the bonus sequence.
+    for (const LoadedLevel& level : *levels_) {
+        const auto models = level.layout.getBlockModels();
+        for (std::size_t i = 0; i < models.size(); ++i) {
+            const BlockModel& m = models[i];
+            if (m.skillType == QXBlockSkillType::none) continue;
+            EXPECT_TRUE(m.isRandom || IsColourBlockType(m.blockType))
+                << "level " << level.detail.levelNumber << " cell " << i;
+        }
+    }
+}
+
 TEST_F(LevelMaps, ObstaclesAppearAndGrowAsTheLevelsGoOn) {
     struct Tally {
         int stones = 0, holes = 0, specials = 0, diamonds = 0;
