@@ -72,8 +72,6 @@ void BaseGame::onExit() {
     }
 }
 
-void BaseGame::winGameSkillShoot() {}
-
 void BaseGame::openPauseDialog() {
     PauseDialogLayer* pause = PauseDialogLayer::create();
     if (!pause) return;

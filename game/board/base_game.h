@@ -85,6 +85,8 @@ public:
     // Exit arrows under the bottom cells; false when their frame is missing.
     bool initDownArrow();
     void showStartGameTip(std::vector<TaskDetail> tasks);
+    // The display's four callbacks: goals met, pause, short of diamonds, few steps left.
+    void installDisplayCallbacks();
 
     // --- Turn cycle ------------------------------------------------------------------------------
     // One animated gravity and refill pass; true when it changed nothing.
@@ -175,11 +177,46 @@ public:
     // Ends the tutorial: the overlay fades, the hand goes, every piece back above it.
     void closeCourse();
 
-    // --- The end of a level ----------------------------------------------------------------------
+    // --- Player skills (base_game_skills.cpp) ----------------------------------------------------
+    // The bomb's square, the lightning's sweeps and the hammer's swing, in seconds.
+    static constexpr float kBombEarthquakeSeconds = 0.7f;
+    static constexpr float kLightningEarthquakeSeconds = 1.1f;
+    static constexpr float kHammerEarthquakeSeconds = 0.3f;
+    static constexpr float kHammerStrikeSeconds = 0.3f;
+    // A skill dropped off the board flies back to its slot.
+    static constexpr float kSkillFlyBackSeconds = 0.5f;
+    // The area preview of the dragged skill aimed at the cell: the lightning's row and column,
+    // the hammer's cell, the bomb's square, with the lines the special monsters there would fire.
+    void updateFunctionSkillBg(RowCol cell);
+    // A row (isRow) or column sweep through the cell, and one cell hit directly.
+    void createHorVerFunctionSkillBg(RowCol cell, bool isRow);
+    void createUnitFunctionSkillBg(RowCol cell);
+    // A sweep of direction isRow, or a direct hit, reaches the cell: what a special monster there
+    // fires is previewed too, once a preview.
+    void createChildHorVerFunctionSkillBg(RowCol cell, bool isRow);
+    void createChildHorVerFunctionSkillBg(RowCol cell);
+    // Fires the dragged skill at the cell: effects, eliminations, one unit of stock less.
+    void releaseFunctionSkill(QXFunctionSkill skill, RowCol cell);
+
+    // --- The end of a level (base_game_level_end.cpp) --------------------------------------------
+    // The bonus banner's timer and the bonus shots, in seconds.
+    static constexpr float kBonusBannerSeconds = 2.3f;
+    static constexpr float kBonusShotIntervalSeconds = 0.1f;
+    static constexpr float kBonusShotFlightSeconds = 0.3f;
     // No steps left: the out-of-steps dialog.
     virtual void lostGame();
-    // Goals met: the bonus phase; called every ready frame until it sets isShooting.
+    // Goals met: one step of the bonus sequence (banner, specials, shots, specials in pairs, the
+    // level-won dialog); called every ready frame while no shot is flying.
     virtual void winGameSkillShoot();
+    // A bonus shot lands: the monster becomes a hor or ver special, the step counter goes down.
+    void winGameShootCallFunc(Monster* monster);
+    // Stops the board and opens the level-won dialog.
+    void winGame();
+    // Fires the first removable special monster in grid order and lets the board fall.
+    void winGameReleaseSkill();
+
+    // Bonus shots launched and not yet landed; the bonus phase goes on when the last lands.
+    int bonusShotsInFlight = 0;
 
     // --- Dialogs the display's callbacks open ----------------------------------------------------
     void openPauseDialog();
@@ -227,7 +264,6 @@ private:
     bool placeBackgroundAndMap(const LevelDetail& level, AnalyzeTileMap& reader);
     bool fillStartingBoard(const std::vector<BlockModel>& models, bool fill);
     void removeEveryPiece();
-    void installDisplayCallbacks();
     // Pieces and whether any moves or waits for elimination, for the turn cycle.
     bool anyPieceScheduledForElimination() const;
     bool anyPieceMoving() const;
@@ -241,6 +277,22 @@ private:
     void extendChain(Monster* candidate);
     bool isTakingTouches() const;
     void previewChainSkill();
+    // A preview marker on the cell, unless it holds a placeholder or has one already.
+    void markCell(RowCol cell);
+    // The skill branch of the touch handlers.
+    bool beginSkillDrag(engine::Vec2 location);
+    void moveSkillDrag(engine::Vec2 location);
+    void endSkillDrag(engine::Vec2 location);
+    void releaseBomb(RowCol cell);
+    void releaseLightning(RowCol cell);
+    void releaseHammer(RowCol cell);
+    void strikeHammer(RowCol cell);
+    // The bonus sequence's parts.
+    void showBonusBanner();
+    void launchBonusShots();
+    // Fires the special monster in the cell at once, after the preview that gives the specials
+    // its lines reach their temp skills.
+    void fireBonusSpecial(RowCol cell);
 
     engine::TouchListener* touchListener = nullptr;
     // The board that sized the grid last. A restart builds the next board before the old one

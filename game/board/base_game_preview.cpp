@@ -37,17 +37,21 @@ void BaseGame::createHorVerSkillBg(RowCol cell, bool isRow) {
     for (int i = 0; i < length; ++i) {
         RowCol swept = isRow ? RowCol{cell.row, i} : RowCol{i, cell.col};
         createChildHorVerSkillBg(swept, isRow);
-        const Monster* piece = getBlock(swept);
-        if (piece && piece->getType() == QXBlockType::none) continue;
-        bool marked = false;
-        for (const SkillBg* marker : skillBgs) marked = marked || marker->getRowCol() == swept;
-        if (marked) continue;
-        SkillBg* marker = SkillBg::create(swept);
-        if (!marker) continue;
-        marker->setPosition(getDefaultPos(swept));
-        boardNode->addChild(marker, kSkillBgZOrder);
-        skillBgs.pushBack(marker);
+        markCell(swept);
     }
+}
+
+void BaseGame::markCell(RowCol cell) {
+    const Monster* piece = getBlock(cell);
+    if (piece && piece->getType() == QXBlockType::none) return;
+    for (const SkillBg* marker : skillBgs) {
+        if (marker->getRowCol() == cell) return;
+    }
+    SkillBg* marker = SkillBg::create(cell);
+    if (!marker) return;
+    marker->setPosition(getDefaultPos(cell));
+    boardNode->addChild(marker, kSkillBgZOrder);
+    skillBgs.pushBack(marker);
 }
 
 void BaseGame::createChildHorVerSkillBg(RowCol cell, bool isRow) {

@@ -69,17 +69,23 @@ bool BaseGame::touchBegan(engine::Touch* touch) {
     // In the tutorial a touch on a skill slot is a chain touch like any other.
     if (isCourse) selectedFunctionSkill = QXFunctionSkill::none;
     if (selectedFunctionSkill == QXFunctionSkill::none) return beginChain(location);
-    // Dragging a player skill comes with the skills themselves; until then the touch is left.
-    selectedFunctionSkill = QXFunctionSkill::none;
-    return false;
+    return beginSkillDrag(location);
 }
 
 void BaseGame::touchMoved(engine::Touch* touch) {
-    if (selectedFunctionSkill == QXFunctionSkill::none) moveChain(touch->getLocation());
+    if (selectedFunctionSkill == QXFunctionSkill::none) {
+        moveChain(touch->getLocation());
+    } else {
+        moveSkillDrag(touch->getLocation());
+    }
 }
 
-void BaseGame::touchEnded(engine::Touch*) {
-    if (selectedFunctionSkill == QXFunctionSkill::none) endChain();
+void BaseGame::touchEnded(engine::Touch* touch) {
+    if (selectedFunctionSkill == QXFunctionSkill::none) {
+        endChain();
+    } else {
+        endSkillDrag(touch->getLocation());
+    }
 }
 
 bool BaseGame::beginChain(engine::Vec2 location) {
