@@ -9,6 +9,10 @@ namespace levelmaps {
 
 namespace {
 
+// Neutral monsters a map places in its second row, in every other column from the left.
+constexpr int kMostNeutralsOnAMap = 4;
+constexpr int kNeutralStartRow = 1;
+
 // A small generator with a fixed algorithm, so that maps do not depend on the standard library.
 class Lcg {
 public:
@@ -200,7 +204,9 @@ std::optional<LevelMap> designMap(const LevelBrief& brief, std::string& error) {
     board.cols = kLastBoardColumn - kFirstBoardColumn + 1;
     board.slots.assign(static_cast<std::size_t>(board.rows * board.cols), Slot{});
     Counts counts = obstacleCounts(level);
-    const int neutrals = std::min(2, neutralGoal);
+    // Neutral monsters are fed in one at a time, the next only after 2 x rows x columns refills:
+    // a map must hold most of what its goal asks, or the goal cannot be met within the steps.
+    const int neutrals = std::min(kMostNeutralsOnAMap, neutralGoal);
     const int frozenWanted = frozenGoal > 0 ? frozenGoal + spareFor(frozenGoal) : 0;
     const int minimumFree = 3 * board.cols;  // room left for the chains that thaw the others
 
@@ -226,8 +232,8 @@ std::optional<LevelMap> designMap(const LevelBrief& brief, std::string& error) {
         s.reserved = true;
     }
 
-    for (int placed = 0, c = 2; placed < neutrals && c < board.cols; c += 2) {
-        Slot& s = board.at(0, c);
+    for (int placed = 0, c = 0; placed < neutrals && c < board.cols; c += 2) {
+        Slot& s = board.at(kNeutralStartRow, c);
         if (s.hole || s.reserved) continue;
         s.monster = "neutral";
         s.reserved = true;

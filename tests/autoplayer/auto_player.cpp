@@ -12,6 +12,8 @@
 #include "game/hud/function_layer.h"
 #include "game/hud/game_over_layer.h"
 #include "game/hud/target_dialog_layer.h"
+#include "game/hud/win_game_layer.h"
+#include "game/menus/buy_diamond_dialog_layer.h"
 #include "tests/autoplayer/move_finder.h"
 
 namespace autoplayer {
@@ -21,6 +23,8 @@ namespace {
 constexpr int kMovesPerCell = 2;
 // Frames to wait for the board to take a dragged chain before the drag counts as refused.
 constexpr int kDragsRefusedBeforeGivingUp = 20;
+// The bonus shots of a won level and the won dialog's pop-in take a few seconds.
+constexpr std::uint64_t kFramesForTheWonDialog = 60 * 60;
 
 template <class T>
 T* childOfKind(const engine::Node* parent) {
@@ -68,7 +72,26 @@ engine::Button* dialogButton(const engine::Node* dialog, const char* name) {
         engine::findNodeByPath(dialog, std::string("bg/") + name, engine::PathStart::anywhere));
 }
 
+// The first-play tutorial takes only its own chain, in its order.
+std::vector<RowCol> courseChain(const BaseGame& board) {
+    std::vector<RowCol> cells;
+    for (std::size_t i = 0; i < board.courseMonsters.size(); ++i) {
+        cells.push_back(board.courseMonsters.at(i)->getRowCol());
+    }
+    return cells;
+}
+
 }  // namespace
+
+// The diamond shop the board offers at some starts covers the board: close it.
+bool AutoPlayer::closeDiamondShop(BaseGame* board) {
+    auto* shop = childOfKind<BuyDiamondDialogLayer>(board);
+    if (!shop) return false;
+    engine_.stepSeconds(1.0);
+    if (engine::Button* close = dialogButton(shop, "closeButton")) engine_.tap(close);
+    engine_.stepSeconds(1.0);
+    return true;
+}
 
 BaseGame* AutoPlayer::runningBoard() const {
     return childOfKind<BaseGame>(engine_.runningScene());
@@ -167,11 +190,13 @@ LevelResult AutoPlayer::playRunningLevel(const PlayOptions& options) {
         }
         if (board->isWin) {
             // The bonus shots, then the level-won dialog.
-            while (engine_.framesStepped() < limit &&
-                   !engine_.find("bg/continueButton", engine::PathStart::anywhere)) {
+            const std::uint64_t dialogLimit =
+                std::min(limit, engine_.framesStepped() + kFramesForTheWonDialog);
+            while (engine_.framesStepped() < dialogLimit && !childOfKind<WinGameLayer>(board)) {
                 engine_.stepFrames(1);
             }
             result.won = true;
+            if (!childOfKind<WinGameLayer>(board)) result.fault = "no level-won dialog";
             break;
         }
         if (board->isLost) {
@@ -187,8 +212,10 @@ LevelResult AutoPlayer::playRunningLevel(const PlayOptions& options) {
             break;
         }
         lastScore = board->functionLayer->getScore();
+        if (closeDiamondShop(board)) continue;
         std::vector<RowCol> chain =
-            findBestChain(goalNeeds(*board->functionLayer), iceCells(*board));
+            board->isCourse ? courseChain(*board)
+                            : findBestChain(goalNeeds(*board->functionLayer), iceCells(*board));
         if (chain.empty()) {
             engine_.stepFrames(1);  // the board reshuffles on its own
             continue;
@@ -205,6 +232,18 @@ LevelResult AutoPlayer::playRunningLevel(const PlayOptions& options) {
         }
     }
     result.frames = engine_.framesStepped() - start;
+    for (const TaskDetail& task : board->functionLayer->getRetainTasks()) {
+        if (task.number <= 0) continue;
+        static const char* const kColours[] = {"red", "blue", "green", "purple", "pink", "yellow"};
+        const char* what = task.isIceCube  ? "ice"
+                           : task.isFrozen ? "frozen"
+                           : task.isScore  ? "score"
+                           : task.blockType == QXBlockType::neutral
+                               ? "neutral"
+                               : kColours[std::clamp(static_cast<int>(task.blockType), 0, 5)];
+        if (!result.missing.empty()) result.missing += ", ";
+        result.missing += std::string(what) + " " + std::to_string(task.number);
+    }
     result.score = board->functionLayer->getScore();
     result.stars = board->functionLayer->getStarNumber();
     result.stepsUsed = steps + result.boughtSteps - board->functionLayer->getStepNumber();

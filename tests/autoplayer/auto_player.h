@@ -37,6 +37,8 @@ struct LevelResult {
     int stars = 0;
     int boughtSteps = 0;
     std::uint64_t frames = 0;
+    // What the goals still missed at the end, e.g. "ice 3, red 5" (empty when all were met).
+    std::string missing;
     // Empty when the level ended normally; otherwise what went wrong (a broken invariant, a
     // hang, a missing dialog).
     std::string fault;
@@ -57,6 +59,7 @@ private:
     // The board's invariants once it is at rest; the first one broken, or "".
     std::string brokenInvariant(BaseGame* board, int lastScore) const;
     bool answerOutOfSteps(const PlayOptions& options, LevelResult& result);
+    bool closeDiamondShop(BaseGame* board);
 
     engine::HeadlessEngine& engine_;
 };

@@ -81,11 +81,13 @@ int main(int argc, char** argv) {
         const bool withinSteps = result.won && result.boughtSteps == 0;
         wonWithinSteps += withinSteps ? 1 : 0;
         wonAtAll += result.won ? 1 : 0;
-        std::printf("level %3d: %-4s steps used %3d%s, score %6d, stars %d, frames %6llu%s%s\n",
-                    level, result.won ? "won" : "lost", result.stepsUsed,
-                    result.boughtSteps ? " (5 bought)" : "", result.score, result.stars,
-                    static_cast<unsigned long long>(result.frames),
-                    result.fault.empty() ? "" : ", fault: ", result.fault.c_str());
+        std::printf(
+            "level %3d: %-4s steps used %3d (%d bought), score %6d, stars %d, frames %6llu%s%s\n",
+            level, result.won ? "won" : "lost", result.stepsUsed, result.boughtSteps, result.score,
+            result.stars, static_cast<unsigned long long>(result.frames),
+            result.fault.empty() ? "" : ", fault: ", result.fault.c_str());
+        if (!result.won && !result.missing.empty())
+            std::printf("           missing %s\n", result.missing.c_str());
         std::fflush(stdout);
     }
     const std::vector<std::string> missing = engine::HeadlessEngine::missingAssets();

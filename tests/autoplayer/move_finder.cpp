@@ -86,14 +86,18 @@ int chainWorth(const std::vector<RowCol>& chain, const GoalNeeds& needs, const I
     const QXBlockType colour = first ? first->getType() : QXBlockType::none;
     const bool wanted =
         std::find(needs.colours.begin(), needs.colours.end(), colour) != needs.colours.end();
-    int worth = static_cast<int>(chain.size()) * (wanted ? 30 : 10);
-    if (IsCreateSkill(static_cast<int>(chain.size()))) worth += 40;
+    const int length = static_cast<int>(chain.size());
+    int worth = length * (wanted ? 30 : 10);
+    // A piece's points grow with its place in the chain: a score goal wants long chains.
+    if (needs.score) worth += length * length * 3;
+    if (wanted) worth += length * length * 2;
+    if (IsCreateSkill(length)) worth += 40;
     std::vector<RowCol> touched;
     for (RowCol cell : chain) {
         const Monster* monster = getBlock(cell);
         if (monster && monster->getSkill() != QXBlockSkillType::none) worth += 60;
         if (needs.iceCubes && holdsIce(ice, cell)) worth += 40;
-        if (needs.neutral && neutralAbove(cell)) worth += 25;
+        if (needs.neutral && neutralAbove(cell)) worth += 80;
         for (RowCol side : getSomeBlockAroundBlock(cell)) {
             if (std::find(touched.begin(), touched.end(), side) != touched.end()) continue;
             const Monster* neighbour = getBlock(side);
