@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <set>
 
 #include "layout_node_check.h"
@@ -70,6 +72,7 @@ TEST(LayoutNodes, EveryNodeTheGameLooksUpIsInItsLayoutAsItsKind) {
         if (words[0] == "layout" && words.size() == 2) layouts.insert(words[1]);
 
     std::set<std::string> checkedLayouts;
+    std::map<std::string, std::optional<engine::LayoutDocument>> documents;
     for (const auto& words : manifest) {
         if (words[0] != "node") continue;
         if (words.size() != 4) {
@@ -81,18 +84,20 @@ TEST(LayoutNodes, EveryNodeTheGameLooksUpIsInItsLayoutAsItsKind) {
         const NodeLine line{words[1], words[2], words[3]};
         EXPECT_TRUE(layouts.count(line.layout))
             << line.layout << " has node lines but no layout line";
-        const auto text = engine::FileSystem::instance().readText(line.layout);
-        if (!text) {
-            ADD_FAILURE() << line.layout << ": not in the pack (" << line.path << ")";
-            continue;
+        // Each layout is read once: the level map alone has hundreds of node lines.
+        auto [entry, first] = documents.try_emplace(line.layout);
+        if (first) {
+            const auto text = engine::FileSystem::instance().readText(line.layout);
+            std::string error;
+            if (text) entry->second = engine::parseLayout(*text, &error);
+            if (!text) {
+                ADD_FAILURE() << line.layout << ": not in the pack (" << line.path << ")";
+            } else if (!entry->second) {
+                ADD_FAILURE() << line.layout << ": " << error;
+            }
         }
-        std::string error;
-        const auto document = engine::parseLayout(*text, &error);
-        if (!document) {
-            ADD_FAILURE() << line.layout << ": " << error;
-            continue;
-        }
-        EXPECT_EQ(nodeLineFault(*document, line), "");
+        if (!entry->second) continue;
+        EXPECT_EQ(nodeLineFault(*entry->second, line), "");
         checkedLayouts.insert(line.layout);
     }
     EXPECT_TRUE(checkedLayouts.count("LoadingScene.csb"));
