@@ -458,9 +458,12 @@ TEST_F(EnterGameTest, LoggedInWithoutARowTheListIsHidden) {
 
 class EntryOnTheMapTest : public EnterGameTest {
 protected:
-    LevelSelectGame* openMap() {
-        clock.setMilliseconds(1781524800000);
+    void SetUp() override {
+        EnterGameTest::SetUp();
+        clock.setMilliseconds(1781524800000);  // the daily reward already shown today
         Manager::updateDateReward();
+    }
+    LevelSelectGame* openMap() {
         engine::Scene* mapScene = LevelSelectGame::createScene();
         engine.runScene(mapScene);
         engine.stepFrames(1);
@@ -486,6 +489,8 @@ TEST_F(EntryOnTheMapTest, ALevelButtonOpensTheEntryWithTheTopBarsHeartAndTheHear
     EXPECT_EQ(entry->getLevel(), 1);
     EXPECT_EQ(entry->getHeartPos(), map->getTopLayer()->getHeartWorldPos());
     engine.stepSeconds(1.6);
+    EXPECT_EQ(entry->getMaskItem()->getNormalImage()->getOpacity(), 150);
+    EXPECT_TRUE(entry->getMaskItem()->isVisible());
     screenshot("enter_game_on_the_map.png");
     engine.tap(entry->getStartButton());
     engine.stepFrames(1);
