@@ -9,7 +9,6 @@
 
 #include "engine/scene/scheduler.h"
 #include "engine/testing/headless_engine.h"
-#include "engine/widgets/layout_lookup.h"
 #include "game/board/level_game.h"
 #include "game/core/manager.h"
 #include "game/hud/failure_tip_dialog_layer.h"
@@ -28,13 +27,8 @@ constexpr int kThreeGoalLevel = 40;
 
 class LevelDialogs : public game_testing::LevelSceneTest {
 protected:
-    // Taps the button under the dialog's "bg"; false when it has none.
     bool tapButton(const engine::Node* dialog, const std::string& name) {
-        engine::Node* button =
-            engine::findByPath<engine::Node>(dialog, "bg/" + name, engine::PathStart::anywhere);
-        if (!button) return false;
-        engine.tap(button);
-        return true;
+        return tapDialogButton(dialog, name);
     }
     LevelGame* openLevel(int level) {
         startLevel(level);
@@ -42,10 +36,7 @@ protected:
     }
     template <class T>
     std::vector<T*> dialogs(const LevelGame* game) const {
-        std::vector<T*> found;
-        for (engine::Node* child : game->getChildren())
-            if (auto* dialog = dynamic_cast<T*>(child)) found.push_back(dialog);
-        return found;
+        return childrenOf<T>(game);
     }
 };
 

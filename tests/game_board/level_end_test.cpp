@@ -10,7 +10,6 @@
 
 #include "engine/scene/scheduler.h"
 #include "engine/testing/headless_engine.h"
-#include "engine/widgets/layout_lookup.h"
 #include "game/board/board_grid.h"
 #include "game/board/monster.h"
 #include "game/core/manager.h"
@@ -35,10 +34,7 @@ protected:
     }
     template <class T>
     std::vector<T*> dialogs() const {
-        std::vector<T*> found;
-        for (engine::Node* child : baseGame->getChildren())
-            if (auto* dialog = dynamic_cast<T*>(child)) found.push_back(dialog);
-        return found;
+        return childrenOf<T>(baseGame);
     }
     bool won() const { return !dialogs<WinGameLayer>().empty(); }
     // Steps frames until the level-won dialog opens; the frames it took, or -1.
@@ -63,13 +59,6 @@ protected:
         baseGame->isWin = true;
         baseGame->bonusSteps = steps;
         baseGame->bonusShotOrigin = centreOf({0, 0});
-    }
-    bool tapButton(const engine::Node* dialog, const std::string& name) {
-        engine::Node* button =
-            engine::findByPath<engine::Node>(dialog, "bg/" + name, engine::PathStart::anywhere);
-        if (!button) return false;
-        engine.tap(button);
-        return true;
     }
     static int specialsOnBoard() {
         int count = 0;
@@ -248,7 +237,7 @@ TEST_F(LevelEnd, BuyingFiveStepsLetsPlayGoOnUntilTheStepsRunOutAgain) {
     EXPECT_TRUE(game->linkedMonsters.empty()) << "no chain while the dialog is open";
     release();
     stepSeconds(1.6);
-    ASSERT_TRUE(tapButton(dialogs<FailureTipDialogLayer>()[0], "buyButton"));
+    ASSERT_TRUE(tapDialogButton(dialogs<FailureTipDialogLayer>()[0], "buyButton"));
     EXPECT_EQ(Manager::getDiamondNumber(), 5);
     EXPECT_EQ(steps(), 5);
     EXPECT_FALSE(game->isLost);
@@ -263,7 +252,7 @@ TEST_F(LevelEnd, BuyingFiveStepsLetsPlayGoOnUntilTheStepsRunOutAgain) {
     ASSERT_EQ(dialogs<FailureTipDialogLayer>().size(), 1u) << "a new dialog for the new shortage";
     EXPECT_TRUE(game->isLost);
     stepSeconds(1.6);
-    ASSERT_TRUE(tapButton(dialogs<FailureTipDialogLayer>()[0], "quitButton"));
+    ASSERT_TRUE(tapDialogButton(dialogs<FailureTipDialogLayer>()[0], "quitButton"));
     stepSeconds(0.6);
     EXPECT_EQ(dialogs<GameOverLayer>().size(), 1u);
     EXPECT_FALSE(engine::Scheduler::instance().isUpdateScheduled(game));

@@ -104,6 +104,7 @@ TEST_F(PlayerSkills, TheBombMarksItsSquareAtACornerAnEdgeAndInsideAndClearsItTog
     for (auto [row, col] : corner) EXPECT_EQ(at({row, col}), nullptr) << "all at 0.2 s";
     EXPECT_NE(at({2, 4}), nullptr) << "outside the square";
     EXPECT_EQ(score(), 4 * 30) << "each worth index 1";
+    EXPECT_EQ(engine::HeadlessEngine::missingAssets(), std::vector<std::string>{});
 }
 
 TEST_F(PlayerSkills, TheLightningMarksItsRowAndColumnAndClearsThemOutwardFromTheTarget) {
@@ -146,6 +147,38 @@ TEST_F(PlayerSkills, TheLightningMarksItsRowAndColumnAndClearsThemOutwardFromThe
     EXPECT_NE(at({2, 3}), nullptr) << "the neutral monster stays";
     EXPECT_NE(at({2, 1}), nullptr) << "the placeholder stays";
     EXPECT_EQ(sounds(QXSoundEffect::monsterReleaseSkill), 2) << "the lightning and the hor";
+    EXPECT_EQ(engine::HeadlessEngine::missingAssets(), std::vector<std::string>{});
+}
+
+TEST_F(PlayerSkills, AHorMonsterInTheLightningsRowMarksAndFiresItsColumn) {
+    buildGame(kBoard, testLevel(20));
+    Monster* hor = at({2, 0});
+    hor->setSkill(QXBlockSkillType::hor);
+    pickUp(QXFunctionSkill::lightning);
+    aimAt({2, 3});
+    Cells expected = lines({2, 3});
+    for (auto cell : lines({2, 0})) expected.insert(cell);
+    EXPECT_EQ(markedCells(), expected);
+    EXPECT_EQ(hor->getTempSkill(), QXBlockSkillType::ver) << "swept along its row";
+    // Aimed elsewhere, the preview starts again from the monsters' own skills.
+    aimAt({0, 3});
+    EXPECT_EQ(hor->getTempSkill(), QXBlockSkillType::hor);
+    aimAt({2, 3});
+    release();
+    stepSeconds(0.6);  // the lightning reaches it at 0.44 s; its column goes 0.05 s a cell
+    EXPECT_EQ(at({0, 0}), nullptr) << "its column";
+    EXPECT_EQ(at({4, 0}), nullptr);
+    EXPECT_NE(at({0, 1}), nullptr);
+}
+
+TEST_F(PlayerSkills, TheBombOnAnEmptyCellStillFiresAndClearsThePiecesAroundIt) {
+    buildGame({"RBG", "G.R", "BGR"}, testLevel(20));
+    dropOn(QXFunctionSkill::bomb, {1, 1});
+    EXPECT_EQ(stock(QXFunctionSkill::bomb), 2);
+    stepSeconds(0.25);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) EXPECT_EQ(at({row, col}), nullptr) << row << "," << col;
+    }
 }
 
 TEST_F(PlayerSkills, TheHammerSwingsRefusesTouchesAndStrikesAfterThreeTenths) {
@@ -184,6 +217,7 @@ TEST_F(PlayerSkills, TheHammerSwingsRefusesTouchesAndStrikesAfterThreeTenths) {
     press({0, 0});
     EXPECT_EQ(game->linkedMonsters.size(), 1u);
     release();
+    EXPECT_EQ(engine::HeadlessEngine::missingAssets(), std::vector<std::string>{});
 }
 
 TEST_F(PlayerSkills, ASkillThatCannotFireFliesBackClearsItsMarkersAndSpendsNothing) {

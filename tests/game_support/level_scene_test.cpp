@@ -10,6 +10,7 @@
 #include "engine/scene/label.h"
 #include "engine/scene/scene_runner.h"
 #include "engine/scene/sprite.h"
+#include "engine/widgets/layout_lookup.h"
 #include "game/board/base_game.h"
 #include "game/board/board_grid.h"
 #include "game/board/board_vocabulary.h"
@@ -240,6 +241,14 @@ std::string LevelSceneTest::screenshot(const std::string& name) {
     std::filesystem::create_directories(SCREENSHOT_DIR, ignored);
     const std::string path = std::string(SCREENSHOT_DIR) + "/" + name + ".png";
     return engine::renderToPng(*scene, path) ? path : "";
+}
+
+bool LevelSceneTest::tapDialogButton(const engine::Node* dialog, const std::string& name) {
+    engine::Node* button =
+        engine::findByPath<engine::Node>(dialog, "bg/" + name, engine::PathStart::anywhere);
+    if (!button) return false;
+    engine.tap(button);
+    return true;
 }
 
 }  // namespace game_testing

@@ -98,6 +98,16 @@ protected:
     // first, `movesPerCell` moves along the line to each next centre, a release on the last.
     void dragCells(std::initializer_list<RowCol> cells, int movesPerCell = 3);
     void stepSeconds(double seconds) { engine.stepSeconds(seconds); }
+    // Taps the button under the dialog's "bg"; false when it has none.
+    bool tapDialogButton(const engine::Node* dialog, const std::string& name);
+    // The children of the node that are a T (the dialogs a board has opened), in order.
+    template <class T>
+    static std::vector<T*> childrenOf(const engine::Node* parent) {
+        std::vector<T*> found;
+        for (engine::Node* child : parent->getChildren())
+            if (auto* node = dynamic_cast<T*>(child)) found.push_back(node);
+        return found;
+    }
     // Draws the running scene into <build>/screenshots/level_scene/<name>.png; returns the path,
     // or "" when it could not be written.
     std::string screenshot(const std::string& name);
