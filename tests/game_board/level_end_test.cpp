@@ -218,6 +218,28 @@ TEST_F(LevelEnd, ArrowsLandingOnOneMonsterLeaveItASingleSpecial) {
     EXPECT_GE(framesUntilWon(), 0);
 }
 
+TEST_F(LevelEnd, ReleasingOneSkillFiresTheFirstRemovableSpecialAndLetsTheBoardFall) {
+    BaseGame* game = buildGame({"RNBRG", "BRGBR", "GBRGB"}, testLevel(20));
+    at({0, 1})->setSkill(QXBlockSkillType::ver);  // a neutral monster: passed over
+    engine::RefPtr<Monster> first(at({1, 2}));
+    first->setSkill(QXBlockSkillType::hor);
+    at({2, 4})->setSkill(QXBlockSkillType::ver);
+    game->winGameReleaseSkill();
+    EXPECT_EQ(game->state, BoardState::falling);
+    EXPECT_EQ(first->getTag(), kEliminatingMonsterTag);
+    EXPECT_NE(at({2, 4})->getTag(), kEliminatingMonsterTag) << "only the first";
+    EXPECT_TRUE(game->skillBgs.empty()) << "the preview's markers go at once";
+    engine.stepFrames(2);
+    ASSERT_NE(at({1, 0}), nullptr);
+    EXPECT_EQ(at({1, 0})->getTag(), kEliminatingMonsterTag) << "it fires its row";
+
+    // With no removable special left the board only falls.
+    buildGame({"RNB", "BRG"}, testLevel(20));
+    at({0, 1})->setSkill(QXBlockSkillType::hor);
+    baseGame->winGameReleaseSkill();
+    EXPECT_EQ(baseGame->state, BoardState::falling);
+}
+
 TEST_F(LevelEnd, BuyingFiveStepsLetsPlayGoOnUntilTheStepsRunOutAgain) {
     // One colour: every drag along the top row is a chain.
     BaseGame* game = buildGame({"RRRR", "RRRR", "RRRR"},
