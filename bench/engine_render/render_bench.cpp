@@ -76,23 +76,16 @@ void drawFrame(benchmark::State& state, Kind kind) {
     engine::SceneRunner::instance().reset();
 }
 
-void BM_Frame300UprightSprites(benchmark::State& state) {
-    drawFrame(state, Kind::upright);
-}
-void BM_Frame300TurnedScaledSprites(benchmark::State& state) {
-    drawFrame(state, Kind::turnedAndScaled);
-}
-void BM_Frame300FadedSprites(benchmark::State& state) {
-    drawFrame(state, Kind::faded);
-}
-void BM_Frame300TintedFadedSprites(benchmark::State& state) {
-    drawFrame(state, Kind::tinted);
-}
+// Each case is registered for ours and, further down, for the peer, so the two print side by side
+// under the same case name.
+#define RENDER_CASES(draw)                                                             \
+    BENCHMARK_CAPTURE(draw, Upright300, Kind::upright)->Unit(benchmark::kMillisecond); \
+    BENCHMARK_CAPTURE(draw, TurnedScaled300, Kind::turnedAndScaled)                    \
+        ->Unit(benchmark::kMillisecond);                                               \
+    BENCHMARK_CAPTURE(draw, Faded300, Kind::faded)->Unit(benchmark::kMillisecond);     \
+    BENCHMARK_CAPTURE(draw, TintedFaded300, Kind::tinted)->Unit(benchmark::kMillisecond)
 
-BENCHMARK(BM_Frame300UprightSprites)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Frame300TurnedScaledSprites)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Frame300FadedSprites)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Frame300TintedFadedSprites)->Unit(benchmark::kMillisecond);
+RENDER_CASES(drawFrame);
 
 // --- The peer ----------------------------------------------------------------------------------
 
@@ -200,22 +193,6 @@ void peerFrame(benchmark::State& state, Kind kind) {
     pixman_image_unref(source);
 }
 
-void BM_PeerFrame300UprightSprites(benchmark::State& state) {
-    peerFrame(state, Kind::upright);
-}
-void BM_PeerFrame300TurnedScaledSprites(benchmark::State& state) {
-    peerFrame(state, Kind::turnedAndScaled);
-}
-void BM_PeerFrame300FadedSprites(benchmark::State& state) {
-    peerFrame(state, Kind::faded);
-}
-void BM_PeerFrame300TintedFadedSprites(benchmark::State& state) {
-    peerFrame(state, Kind::tinted);
-}
-
-BENCHMARK(BM_PeerFrame300UprightSprites)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PeerFrame300TurnedScaledSprites)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PeerFrame300FadedSprites)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PeerFrame300TintedFadedSprites)->Unit(benchmark::kMillisecond);
+RENDER_CASES(peerFrame);
 
 }  // namespace
