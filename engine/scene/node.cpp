@@ -474,14 +474,19 @@ void Node::visitContent(Canvas& canvas, const AffineTransform& world, std::uint8
     std::uint8_t childOpacity = cascadeOpacity_ ? opacity : 255;
     Color3B childColor = cascadeColor_ ? color : Color3B::white();
 
-    // Drawing removes nothing, so the tidied list has no holes while it is walked.
+    // The tidied list has no holes; a drawing that removed a sibling would leave one, skipped.
     sortAllChildren();
     std::size_t i = 0;
-    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) {
-        children_[i]->visit(canvas, world, childOpacity, childColor);
+    for (; i < children_.size(); ++i) {
+        Node* child = children_[i];
+        if (!child) continue;
+        if (child->localZOrder_ >= 0) break;
+        child->visit(canvas, world, childOpacity, childColor);
     }
     draw(canvas, world, opacity, color);
-    for (; i < children_.size(); ++i) children_[i]->visit(canvas, world, childOpacity, childColor);
+    for (; i < children_.size(); ++i) {
+        if (Node* child = children_[i]) child->visit(canvas, world, childOpacity, childColor);
+    }
 }
 
 void Node::draw(Canvas& /*canvas*/, const AffineTransform& /*world*/, std::uint8_t /*opacity*/,

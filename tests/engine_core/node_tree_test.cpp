@@ -213,5 +213,39 @@ TEST_F(NodeTreeTest, DrawingVisitsInZOrderAndPassesOnlyCascadedValues) {
     EXPECT_EQ(canvas.calls[1].world.tx, 18);
 }
 
+// A node whose drawing takes another child of its parent away: the rest still draw, once each.
+class RemovingWhenDrawn : public Sprite {
+public:
+    static RemovingWhenDrawn* create(Texture* texture) {
+        auto* node = new RemovingWhenDrawn();
+        node->init(texture);
+        node->autorelease();
+        return node;
+    }
+    void draw(Canvas& canvas, const AffineTransform& world, std::uint8_t opacity,
+              Color3B color) override {
+        Sprite::draw(canvas, world, opacity, color);
+        if (victim) victim->removeFromParent();
+        victim = nullptr;
+    }
+    Node* victim = nullptr;
+};
+
+TEST_F(NodeTreeTest, ADrawingThatRemovesASiblingLeavesTheOthersDrawn) {
+    Texture* texture = Texture::createSolid(4, 4, 255, 255, 255, 255);
+    Node* root = Node::create();
+    RemovingWhenDrawn* remover = RemovingWhenDrawn::create(texture);
+    Sprite* removed = Sprite::createWithTexture(texture);
+    Sprite* last = Sprite::createWithTexture(texture);
+    root->addChild(remover, -1);
+    root->addChild(removed, -1);
+    root->addChild(last, 1);
+    remover->victim = removed;
+    test::RecordingCanvas canvas;
+    root->visit(canvas, AffineTransform::identity(), 255, Color3B::white());
+    EXPECT_EQ(canvas.calls.size(), 2u) << "the remover and the last sprite";
+    EXPECT_EQ(root->getChildrenCount(), 2u);
+}
+
 }  // namespace
 }  // namespace engine
