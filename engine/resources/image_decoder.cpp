@@ -1,8 +1,14 @@
 #include "engine/resources/image_decoder.h"
 
+#include <new>
+
 #include "engine/resources/picture_formats.h"
 
 namespace engine {
+
+std::string corruptPicture(const char* description) {
+    return std::string("corrupt: ") + (description[0] ? description : "unknown fault");
+}
 
 std::optional<DecodedImage> decodeImage(const std::uint8_t* data, std::size_t size,
                                         std::string* error) {
@@ -11,10 +17,13 @@ std::optional<DecodedImage> decodeImage(const std::uint8_t* data, std::size_t si
     bool decoded = false;
     if (!data || size == 0) {
         reason = "empty file";
-    } else if (hasPngSignature(data, size)) {
-        decoded = decodePng(data, size, image, reason);
-    } else if (hasJpegSignature(data, size)) {
-        decoded = decodeJpeg(data, size, image, reason);
+    } else if (hasPngSignature(data, size) || hasJpegSignature(data, size)) {
+        try {
+            decoded = hasPngSignature(data, size) ? decodePng(data, size, image, reason)
+                                                  : decodeJpeg(data, size, image, reason);
+        } catch (const std::bad_alloc&) {
+            reason = "out of memory";
+        }
     } else if (hasPngSignaturePrefix(data, size)) {
         reason = kPictureTruncated;
     } else {

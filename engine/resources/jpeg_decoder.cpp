@@ -3,15 +3,15 @@
 // libjpeg reports faults through error_exit, which long-jumps back into readJpeg, so nothing
 // with a destructor is created there after setjmp. Data that ends early is an error: libjpeg
 // would otherwise pad it with an end marker and show grey rows.
+// jpeglib.h needs FILE and size_t declared before it, and jerror.h comes after it.
+// clang-format off
 #include <cstdio>
-// clang-format off: jpeglib.h needs FILE and size_t declared before it.
-#include <jerror.h>
 #include <jpeglib.h>
+#include <jerror.h>
 // clang-format on
 
 #include <csetjmp>
 #include <cstring>
-#include <new>
 
 #include "engine/resources/picture_formats.h"
 
@@ -130,20 +130,14 @@ bool hasJpegSignature(const std::uint8_t* data, std::size_t size) {
 bool decodeJpeg(const std::uint8_t* data, std::size_t size, DecodedImage& image,
                 std::string& error) {
     JpegErrors errors;
-    bool read = false;
-    try {
-        read = readJpeg(data, size, errors, image);
-    } catch (const std::bad_alloc&) {
-        std::snprintf(errors.message, sizeof errors.message, "out of memory");
-    }
-    if (read) return true;
+    if (readJpeg(data, size, errors, image)) return true;
     image = DecodedImage{};
     if (errors.tooLarge) {
         error = kPictureTooLarge;
     } else if (errors.truncated) {
         error = kPictureTruncated;
     } else {
-        error = std::string("corrupt: ") + (errors.message[0] ? errors.message : "out of memory");
+        error = corruptPicture(errors.message);
     }
     return false;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The two picture formats' decoders, behind decodeImage (image_decoder.h), which picks one by
 // the bytes' signature. Each fills `image` or says why not in `error` (see the reasons in
-// image_decoder.h), and refuses pictures over kMaxImageSide a side before allocating for them.
+// image_decoder.h), and refuses pictures over kMaxImageSide a side before allocating for them;
+// running out of memory is thrown as std::bad_alloc.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +18,9 @@ bool hasPngSignature(const std::uint8_t* data, std::size_t size);
 bool hasPngSignaturePrefix(const std::uint8_t* data, std::size_t size);
 // The data starts with a JPEG start-of-image marker.
 bool hasJpegSignature(const std::uint8_t* data, std::size_t size);
+
+// "corrupt: " and the decoder's own description of the fault.
+std::string corruptPicture(const char* description);
 
 bool decodePng(const std::uint8_t* data, std::size_t size, DecodedImage& image, std::string& error);
 bool decodeJpeg(const std::uint8_t* data, std::size_t size, DecodedImage& image,

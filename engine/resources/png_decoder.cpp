@@ -8,7 +8,6 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <new>
 #include <vector>
 
 #include "engine/resources/picture_formats.h"
@@ -123,19 +122,9 @@ bool decodePng(const std::uint8_t* data, std::size_t size, DecodedImage& image,
     input.data = data;
     input.size = size;
     std::vector<png_bytep> rows;
-    bool read = false;
-    try {
-        read = readPng(input, image, rows);
-    } catch (const std::bad_alloc&) {
-        std::snprintf(input.message, sizeof input.message, "out of memory");
-    }
-    if (read) return true;
+    if (readPng(input, image, rows)) return true;
     image = DecodedImage{};
-    if (input.truncated) {
-        error = kPictureTruncated;
-    } else {
-        error = std::string("corrupt: ") + (input.message[0] ? input.message : "out of memory");
-    }
+    error = input.truncated ? std::string(kPictureTruncated) : corruptPicture(input.message);
     return false;
 }
 

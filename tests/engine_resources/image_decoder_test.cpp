@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-// clang-format off: jpeglib.h needs FILE and size_t declared before it.
-#include <jpeglib.h>
+// jpeglib.h needs FILE and size_t declared before it.
+// clang-format off
 #include <cstdio>
+#include <jpeglib.h>
 // clang-format on
 
 #include <algorithm>
