@@ -282,4 +282,22 @@ TEST_F(PlayerSkills, ASpecialInTheBombsSquareMarksAndFiresItsRowAndColumn) {
     EXPECT_NE(at({0, 0}), nullptr);
 }
 
+TEST_F(PlayerSkills, OnALevelSceneTheSkillsWaitForTheGoalsIntroAndThenFire) {
+    startLevel(5);
+    ASSERT_NE(baseGame, nullptr);
+    // The middle cell of the board: a piece of the level's own map.
+    const RowCol middle{mMaxRow / 2, mMaxCol / 2};
+    ASSERT_TRUE(isCanRemove(middle));
+    stepSeconds(0.5);
+    dropOn(QXFunctionSkill::hammer, middle);
+    EXPECT_FALSE(baseGame->isHammerBusy) << "the goals intro's shade takes the touch";
+    stepSeconds(3.7);  // the intro has left
+    dropOn(QXFunctionSkill::hammer, middle);
+    EXPECT_TRUE(baseGame->isHammerBusy);
+    stepSeconds(0.4);
+    EXPECT_EQ(stock(QXFunctionSkill::hammer), 2);
+    EXPECT_EQ(sounds(QXSoundEffect::hammerAttack), 1);
+    EXPECT_EQ(engine::HeadlessEngine::missingAssets(), std::vector<std::string>{});
+}
+
 }  // namespace
