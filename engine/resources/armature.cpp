@@ -111,19 +111,9 @@ void Armature::visit(Canvas& canvas, const AffineTransform& parentWorld, std::ui
     Color3B own = getColor();
     Color3B color{multiply(own.r, parentColor.r), multiply(own.g, parentColor.g),
                   multiply(own.b, parentColor.b)};
-    std::uint8_t childOpacity = isCascadeOpacityEnabled() ? opacity : 255;
-    Color3B childColor = isCascadeColorEnabled() ? color : Color3B::white();
     AffineTransform childWorld =
         world * AffineTransform{1, 0, 0, 1, data_->size.width / 2, data_->size.height / 2};
-    sortAllChildren();
-    const auto& children = Node::getChildren();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
-        children[i]->visit(canvas, childWorld, childOpacity, childColor);
-    }
-    draw(canvas, world, opacity, color);
-    for (; i < children.size(); ++i)
-        children[i]->visit(canvas, childWorld, childOpacity, childColor);
+    visitContent(canvas, world, childWorld, opacity, color);
 }
 
 void Armature::update(float dt) {

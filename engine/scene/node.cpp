@@ -468,8 +468,8 @@ void Node::visit(Canvas& canvas, const AffineTransform& parentWorld, std::uint8_
                  multiplyColor(color_, parentColor));
 }
 
-void Node::visitContent(Canvas& canvas, const AffineTransform& world, std::uint8_t opacity,
-                        Color3B color) {
+void Node::visitContent(Canvas& canvas, const AffineTransform& world,
+                        const AffineTransform& childWorld, std::uint8_t opacity, Color3B color) {
     // What the children inherit: only what cascades.
     std::uint8_t childOpacity = cascadeOpacity_ ? opacity : 255;
     Color3B childColor = cascadeColor_ ? color : Color3B::white();
@@ -481,11 +481,11 @@ void Node::visitContent(Canvas& canvas, const AffineTransform& world, std::uint8
         Node* child = children_[i];
         if (!child) continue;
         if (child->localZOrder_ >= 0) break;
-        child->visit(canvas, world, childOpacity, childColor);
+        child->visit(canvas, childWorld, childOpacity, childColor);
     }
     draw(canvas, world, opacity, color);
     for (; i < children_.size(); ++i) {
-        if (Node* child = children_[i]) child->visit(canvas, world, childOpacity, childColor);
+        if (Node* child = children_[i]) child->visit(canvas, childWorld, childOpacity, childColor);
     }
 }
 

@@ -202,7 +202,13 @@ protected:
     // Draws this node and its children in drawing order, with `world` this node's transform and
     // `opacity`/`color` its displayed values; for node kinds that wrap the drawing (clipping).
     void visitContent(Canvas& canvas, const AffineTransform& world, std::uint8_t opacity,
-                      Color3B color);
+                      Color3B color) {
+        visitContent(canvas, world, world, opacity, color);
+    }
+    // The same with the children placed by `childWorld` (a kind whose children hang off another
+    // origin than its own drawing).
+    void visitContent(Canvas& canvas, const AffineTransform& world,
+                      const AffineTransform& childWorld, std::uint8_t opacity, Color3B color);
 
 private:
     friend class InputDispatcher;  // keeps touchListenerCount_
