@@ -30,9 +30,11 @@ ctest --test-dir "$root/arm-release" --output-on-failure -j "$jobs"
 
 echo "== arm: sanitizer build and tests under qemu-arm"
 # ARM state code (-marm): GCC's UndefinedBehaviorSanitizer misreports the addresses of Thumb
-# functions as misaligned. LeakSanitizer cannot run under qemu-user.
-cmake -S . -B "$root/arm-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON \
-    -DBUILD_BENCHMARKS=OFF -DCMAKE_C_FLAGS=-marm -DCMAKE_CXX_FLAGS=-marm \
+# functions as misaligned. LeakSanitizer cannot run under qemu-user. Optimised with debug
+# information: unoptimised code under both sanitizers and the emulator runs too slowly for CI.
+cmake -S . -B "$root/arm-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON \
+    -DBUILD_BENCHMARKS=OFF -DCMAKE_C_FLAGS="-marm -Wno-psabi" \
+    -DCMAKE_CXX_FLAGS="-marm -Wno-psabi" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DHOST_ASSET_GENERATOR="$generator" >/dev/null
 # The build runs the test programs too, to list their tests.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
