@@ -8,6 +8,7 @@
 #include "game/board/base_game.h"
 #include "game/board/board_grid.h"
 #include "game/core/manager.h"
+#include "game/core/resource_names.h"
 #include "game/hud/failure_tip_dialog_layer.h"
 #include "game/hud/function_layer.h"
 #include "game/hud/game_over_layer.h"
@@ -23,6 +24,9 @@ namespace {
 constexpr int kMovesPerCell = 2;
 // Frames to wait for the board to take a dragged chain before the drag counts as refused.
 constexpr int kDragsRefusedBeforeGivingUp = 20;
+// The skills in stock are fired once this few steps are left and a goal is still open.
+constexpr int kStepsLeftForSkills = 8;
+constexpr int kSkillDragMoves = 6;
 // The bonus shots of a won level and the won dialog's pop-in take a few seconds.
 constexpr std::uint64_t kFramesForTheWonDialog = 60 * 60;
 
@@ -82,6 +86,29 @@ std::vector<RowCol> courseChain(const BaseGame& board) {
 }
 
 }  // namespace
+
+// Drags the best skill in stock from its slot to its target; false when none is worth it.
+bool AutoPlayer::fireSkill(BaseGame* board) {
+    const int stocks[3] = {Manager::getFunctionSkillNumber(QXFunctionSkill::bomb),
+                           Manager::getFunctionSkillNumber(QXFunctionSkill::lightning),
+                           Manager::getFunctionSkillNumber(QXFunctionSkill::hammer)};
+    const SkillMove move =
+        findBestSkillMove(goalNeeds(*board->functionLayer), iceCells(*board), stocks);
+    if (move.worth <= 0) return false;
+    const engine::Vec2 slot = board->functionLayer->cancelSkill(move.skill);
+    // The skill aims at the finger plus its drag offset.
+    const engine::Vec2 finger = getDefaultPos(move.target) - functionSkillDragOffset;
+    engine_.touchDown(slot);
+    engine_.stepFrames(1);
+    for (int step = 1; step <= kSkillDragMoves; ++step) {
+        engine_.touchMove(slot + (finger - slot) * (static_cast<float>(step) / kSkillDragMoves));
+        engine_.stepFrames(1);
+    }
+    engine_.touchUp(finger);
+    engine_.stepFrames(1);
+    const int left = Manager::getFunctionSkillNumber(move.skill);
+    return left < stocks[static_cast<int>(move.skill)];
+}
 
 // The diamond shop the board offers at some starts covers the board: close it.
 bool AutoPlayer::closeDiamondShop(BaseGame* board) {
@@ -213,6 +240,9 @@ LevelResult AutoPlayer::playRunningLevel(const PlayOptions& options) {
         }
         lastScore = board->functionLayer->getScore();
         if (closeDiamondShop(board)) continue;
+        // Near the end, the skills in stock go to whatever the goals still miss.
+        if (board->functionLayer->getStepNumber() <= kStepsLeftForSkills && fireSkill(board))
+            continue;
         std::vector<RowCol> chain =
             board->isCourse ? courseChain(*board)
                             : findBestChain(goalNeeds(*board->functionLayer), iceCells(*board));

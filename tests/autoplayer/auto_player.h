@@ -60,6 +60,7 @@ private:
     std::string brokenInvariant(BaseGame* board, int lastScore) const;
     bool answerOutOfSteps(const PlayOptions& options, LevelResult& result);
     bool closeDiamondShop(BaseGame* board);
+    bool fireSkill(BaseGame* board);
 
     engine::HeadlessEngine& engine_;
 };

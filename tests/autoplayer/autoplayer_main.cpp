@@ -75,6 +75,12 @@ int main(int argc, char** argv) {
     int wonAtAll = 0;
     for (int level : levels) {
         Manager::setHeartNumber(5);
+        // Each level is played with a new player's stock of skills: one of each.
+        for (QXFunctionSkill skill :
+             {QXFunctionSkill::bomb, QXFunctionSkill::lightning, QXFunctionSkill::hammer}) {
+            Manager::setFunctionSkillNumber(skill, 1);
+        }
+        Manager::setEnterGameTimes(0);
         Manager::setDiamondNumber(buySteps ? 1000 : 0);
         Manager::goScene(level);
         autoplayer::LevelResult result = player.playRunningLevel({.buyFiveSteps = buySteps});

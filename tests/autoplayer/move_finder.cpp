@@ -5,6 +5,7 @@
 #include "game/board/board_grid.h"
 #include "game/board/board_rules.h"
 #include "game/board/monster.h"
+#include "game/core/qx_types.h"
 
 namespace autoplayer {
 namespace {
@@ -114,6 +115,61 @@ int chainWorth(const std::vector<RowCol>& chain, const GoalNeeds& needs, const I
         }
     }
     return worth;
+}
+
+namespace {
+
+// What one removed piece is worth to the goals.
+int pieceWorth(RowCol cell, const GoalNeeds& needs, const IceCells& ice) {
+    const Monster* monster = getBlock(cell);
+    if (!isCanRemove(monster)) return 0;
+    int worth = 0;
+    if (std::find(needs.colours.begin(), needs.colours.end(), monster->getType()) !=
+        needs.colours.end()) {
+        worth += 3;
+    }
+    if (needs.frozen && monster->getIsFrozen()) worth += 3;
+    if (needs.iceCubes && holdsIce(ice, cell)) worth += 3;
+    if (needs.neutral && neutralAbove(cell)) worth += 2;
+    if (needs.score) worth += 1;
+    return worth;
+}
+
+int cellsWorth(const std::vector<RowCol>& cells, const GoalNeeds& needs, const IceCells& ice) {
+    int worth = 0;
+    for (RowCol cell : cells) worth += pieceWorth(cell, needs, ice);
+    return worth;
+}
+
+std::vector<RowCol> rowAndColumn(RowCol target) {
+    std::vector<RowCol> cells;
+    for (int col = 0; col < mMaxCol; ++col) cells.push_back({target.row, col});
+    for (int row = 0; row < mMaxRow; ++row) {
+        if (row != target.row) cells.push_back({row, target.col});
+    }
+    return cells;
+}
+
+}  // namespace
+
+SkillMove findBestSkillMove(const GoalNeeds& needs, const IceCells& ice, const int stocks[3]) {
+    SkillMove best;
+    for (int row = 0; row < mMaxRow; ++row) {
+        for (int col = 0; col < mMaxCol; ++col) {
+            const RowCol cell{row, col};
+            if (!IsNoEmpty(cell)) continue;
+            const SkillMove moves[] = {
+                {QXFunctionSkill::bomb, cell, cellsWorth(bombTargets(cell), needs, ice)},
+                {QXFunctionSkill::lightning, cell, cellsWorth(rowAndColumn(cell), needs, ice)},
+                {QXFunctionSkill::hammer, cell, pieceWorth(cell, needs, ice)},
+            };
+            for (const SkillMove& move : moves) {
+                if (stocks[static_cast<int>(move.skill)] <= 0) continue;
+                if (move.worth > best.worth) best = move;
+            }
+        }
+    }
+    return best;
 }
 
 std::vector<RowCol> findBestChain(const GoalNeeds& needs, const IceCells& ice) {

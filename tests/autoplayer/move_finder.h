@@ -34,4 +34,16 @@ std::vector<RowCol> findBestChain(const GoalNeeds& needs, const IceCells& ice);
 // Its worth, for tests and for comparing with skills.
 int chainWorth(const std::vector<RowCol>& chain, const GoalNeeds& needs, const IceCells& ice);
 
+// A player skill fired at a cell, and how much of what the goals miss it would take.
+struct SkillMove {
+    QXFunctionSkill skill = QXFunctionSkill::none;
+    RowCol target;
+    int worth = 0;
+};
+
+// The best use of the skills in stock (stocks by QXFunctionSkill: bomb, lightning, hammer): the
+// bomb's square, the lightning's row and column, the hammer's one piece, each counted by the
+// pieces it takes that a goal still wants. A move of worth 0 when nothing is worth a skill.
+SkillMove findBestSkillMove(const GoalNeeds& needs, const IceCells& ice, const int stocks[3]);
+
 }  // namespace autoplayer
