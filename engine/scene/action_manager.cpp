@@ -177,6 +177,49 @@ void ActionManager::resumeTarget(const Node* target) {
     if (Entry* entry = find(target)) entry->paused = false;
 }
 
+namespace {
+
+// The first two cache lines of an object: actions and nodes are larger than one, and an object
+// seldom starts on a line's edge.
+[[gnu::always_inline]] inline void prefetchObject(const void* object) {
+    __builtin_prefetch(object);
+    __builtin_prefetch(static_cast<const char*>(object) + 64);
+}
+
+}  // namespace
+
+inline void ActionManager::prefetchAhead(std::size_t i) const {
+    // A step chases pointers from the entry to its list, its action, the action's members and
+    // its node; with many running actions each of them misses the caches. Asking for each level
+    // a few entries ahead, once the level above it has arrived, overlaps the misses of several
+    // entries instead of waiting for each in turn.
+    constexpr std::size_t kEntry = 24, kList = 20, kAction = 16, kMember = 12, kMemberOfMember = 8;
+    const std::size_t n = entries_.size();
+    if (i + kEntry < n) prefetchObject(entries_[i + kEntry].get());
+    if (i + kList < n) __builtin_prefetch(entries_[i + kList]->actions.data());
+    auto first = [&](std::size_t ahead) -> const Action* {
+        const Entry& entry = *entries_[i + ahead];
+        return entry.actions.empty() ? nullptr : entry.actions[0];
+    };
+    if (i + kAction < n) {
+        if (const Action* action = first(kAction)) prefetchObject(action);
+        prefetchObject(entries_[i + kAction]->target);
+    }
+    if (i + kMember < n) {
+        const Action* action = first(kMember);
+        if (const Action* member = action ? action->getSteppingMember() : nullptr) {
+            prefetchObject(member);
+        }
+    }
+    if (i + kMemberOfMember < n) {
+        const Action* action = first(kMemberOfMember);
+        const Action* member = action ? action->getSteppingMember() : nullptr;
+        if (const Action* inner = member ? member->getSteppingMember() : nullptr) {
+            prefetchObject(inner);
+        }
+    }
+}
+
 void ActionManager::update(float dt) {
     updating_ = true;
     // Entries created during the step are appended; their actions wait in `added` anyway.
@@ -198,33 +241,6 @@ void ActionManager::update(float dt) {
     }
     updating_ = false;
     if (dirty_) compactAll();
-}
-
-void ActionManager::prefetchAhead(std::size_t i) const {
-    // A step chases pointers from the entry to its list, its action, the action's members and
-    // its node; with many running actions each of them misses the caches. Asking for each level
-    // a few entries ahead, once the level above it has arrived, overlaps the misses of several
-    // entries instead of waiting for each in turn.
-    constexpr std::size_t kEntry = 28, kList = 22, kAction = 16, kMember = 10, kMemberOfMember = 4;
-    const std::size_t n = entries_.size();
-    if (i + kEntry < n) __builtin_prefetch(entries_[i + kEntry].get());
-    if (i + kList < n) __builtin_prefetch(entries_[i + kList]->actions.data());
-    auto first = [&](std::size_t ahead) -> const Action* {
-        const Entry& entry = *entries_[i + ahead];
-        return entry.actions.empty() ? nullptr : entry.actions[0];
-    };
-    if (i + kAction < n) {
-        __builtin_prefetch(first(kAction));
-        __builtin_prefetch(entries_[i + kAction]->target);
-    }
-    if (i + kMember < n) {
-        if (const Action* action = first(kMember)) __builtin_prefetch(action->getSteppingMember());
-    }
-    if (i + kMemberOfMember < n) {
-        const Action* action = first(kMemberOfMember);
-        const Action* member = action ? action->getSteppingMember() : nullptr;
-        if (member) __builtin_prefetch(member->getSteppingMember());
-    }
 }
 
 void ActionManager::compactAll() {

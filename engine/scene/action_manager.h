@@ -53,7 +53,9 @@ private:
     };
 
     Entry* find(const Node* target) const;
-    void prefetchAhead(std::size_t index) const;
+    // Inlined by force: called, a function that only prefetches has no effect the compiler
+    // keeps, and the call is dropped.
+    [[gnu::always_inline]] inline void prefetchAhead(std::size_t index) const;
     void detach(std::vector<Action*>& list, std::size_t index);
     // Outside a step: drops the entry's empty slots and, when nothing is left, the entry.
     void settle(Entry& entry);
