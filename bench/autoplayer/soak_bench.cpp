@@ -53,7 +53,9 @@ void BM_SoakThousandLevels(benchmark::State& state) {
         int faults = 0;
         for (int played = 1; played <= kLevels; ++played) {
             Manager::setHeartNumber(5);
-            Manager::setDiamondNumber(0);
+            // Enough diamonds that the shop's offer to players short of them (every third
+            // start) stays shut: the player does not answer it.
+            Manager::setDiamondNumber(10);
             Manager::goScene((played - 1) % 120 + 1);
             const autoplayer::LevelResult result = player.playRunningLevel();
             won += result.won ? 1 : 0;

@@ -26,8 +26,8 @@ double overlap(double low, double high, int i) {
 }
 
 engine::Image scaleDown(const engine::DecodedImage& source, int width) {
-    const int height = std::max(1, static_cast<int>(std::lround(
-                                       static_cast<double>(source.height) * width / source.width)));
+    const int height = std::max(1, static_cast<int>(std::lround(static_cast<double>(source.height) *
+                                                                width / source.width)));
     engine::Image target(width, height);
     const double sx = static_cast<double>(source.width) / width;
     const double sy = static_cast<double>(source.height) / height;
