@@ -6,8 +6,9 @@
 # The pictures are the ones the test suites draw while they check each screen (menus, shops,
 # dial, daily reward, star awards, connect dialog, level map, level scenes, in-level dialogs,
 # the gallery's own level pictures), plus the loading scene from a headless run of the game.
-# The suites run in full, so a screen that breaks fails here too. BUILD_DIR sets the build tree
-# (default: build/release under the repository), JOBS the parallelism (default: every core).
+# The suites run in full (the end-to-end suite only its pictures), so a screen that breaks fails
+# here too. BUILD_DIR sets the build tree (default: build/release under the repository), JOBS the
+# parallelism (default: every core).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-gallery}
@@ -20,32 +21,39 @@ jobs=${JOBS:-$(nproc)}
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCHMARKS=OFF >/dev/null
 fi
-suites=(game_menus/game_menus_tests game_social/game_social_tests game_board/game_board_tests
-        game_hud/game_hud_tests end_to_end/end_to_end_tests)
+# Each suite with the tests to run (a GoogleTest filter): the end-to-end suite's road through
+# the levels draws nothing, so only its gallery pictures run.
+suites=("game_menus/game_menus_tests:*" "game_social/game_social_tests:*"
+        "game_board/game_board_tests:*" "game_hud/game_hud_tests:*"
+        "end_to_end/end_to_end_tests:GalleryPictures.*")
 targets=(monster_link)
-for suite in "${suites[@]}"; do targets+=("${suite#*/}"); done
+for suite in "${suites[@]}"; do
+    binary=${suite%%:*}
+    targets+=("${binary#*/}")
+done
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
 # The suites' picture folders, emptied first so that only this run's pictures are copied.
 shots="$build/screenshots"
 folders=(menus social level_scene)
 for folder in "${folders[@]}"; do rm -rf "${shots:?}/$folder"; done
+state=$(mktemp -d)
+trap 'rm -rf "$state"' EXIT
 for suite in "${suites[@]}"; do
-    echo "gallery: running ${suite#*/}"
-    "$build/tests/$suite" --gtest_brief=1 >"$out/.${suite#*/}.log" 2>&1 || {
-        cat "$out/.${suite#*/}.log" >&2
-        echo "gallery: ${suite#*/} failed" >&2
+    binary=${suite%%:*}
+    name=${binary#*/}
+    echo "gallery: running $name"
+    "$build/tests/$binary" --gtest_brief=1 --gtest_filter="${suite#*:}" >"$state/$name.log" 2>&1 || {
+        cat "$state/$name.log" >&2
+        echo "gallery: $name failed" >&2
         exit 1
     }
-    rm -f "$out/.${suite#*/}.log"
 done
 for folder in "${folders[@]}"; do
     [ -d "$shots/$folder" ] && cp "$shots/$folder"/*.png "$out"/
 done
 
 # The loading scene, 20 frames into a first start.
-state=$(mktemp -d)
-trap 'rm -rf "$state"' EXIT
 "$build/desktop/monster_link" --headless --data "$state/data" --frames 20 \
     --screenshot "$out/loading.png" >"$state/run.log" 2>&1 || {
     cat "$state/run.log" >&2
