@@ -1,10 +1,11 @@
 // The soak run: 1,000 levels played in one process by the automated player (levels 1 to 120 in
 // turn), the resident memory sampled before the first level and after every 100th. The samples
 // are the counters rss_mb_0, rss_mb_100, ... rss_mb_1000; the memory should stay flat after the
-// first round of levels has warmed the caches. The harness's log is emptied after each level so
-// that the figures are the game's own.
+// first round of levels has warmed the caches. The harness's records (the log, the effects the
+// recording sound device was asked to play) are emptied after each level so that the figures
+// are the game's own.
 //
-//   build/release/bench/autoplayer/soak_bench
+//   build/release/bench/autoplayer/soak_bench              (about eight minutes)
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int kLevels = 1000;
 constexpr int kSampleEvery = 100;
 
 // Resident memory in MiB from /proc/self/statm (its second field counts pages); -1 when the
@@ -51,7 +51,8 @@ void BM_SoakThousandLevels(benchmark::State& state) {
         state.counters["rss_mb_0"] = residentMegabytes();
         int won = 0;
         int faults = 0;
-        for (int played = 1; played <= kLevels; ++played) {
+        const auto levels = static_cast<int>(state.range(0));
+        for (int played = 1; played <= levels; ++played) {
             Manager::setHeartNumber(5);
             // Enough diamonds that the shop's offer to players short of them (every third
             // start) stays shut: the player does not answer it.
@@ -61,6 +62,8 @@ void BM_SoakThousandLevels(benchmark::State& state) {
             won += result.won ? 1 : 0;
             faults += result.fault.empty() ? 0 : 1;
             engine::Log::clear();
+            // The test double for the sound device records every effect ever played.
+            platform.audio().clear();
             if (played % kSampleEvery == 0) {
                 state.counters["rss_mb_" + std::to_string(played)] = residentMegabytes();
             }
@@ -69,6 +72,6 @@ void BM_SoakThousandLevels(benchmark::State& state) {
         state.counters["faults"] = faults;
     }
 }
-BENCHMARK(BM_SoakThousandLevels)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SoakThousandLevels)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
