@@ -338,4 +338,16 @@ void fillQuad(const Target& target, const AffineTransform& unitToPixels, Color4B
     });
 }
 
+bool coversTarget(const Target& target, const AffineTransform& unitToPixels) {
+    if (target.width <= 0 || target.height <= 0) return false;
+    QuadSpans spans(target, unitToPixels);
+    int rows = 0;
+    bool whole = true;
+    spans.forEach([&](int y, int begin, int end) {
+        whole = whole && y == rows && begin == 0 && end == target.width;
+        ++rows;
+    });
+    return whole && rows == target.height;
+}
+
 }  // namespace engine::raster

@@ -41,5 +41,8 @@ void drawTexture(const Target& target, const Texture& texture, const Rect& sourc
 // Fills the quad with a straight colour.
 void fillQuad(const Target& target, const AffineTransform& unitToPixels, Color4B color);
 
+// Whether the quad paints every pixel of the target (by the same rule as the draws above).
+bool coversTarget(const Target& target, const AffineTransform& unitToPixels);
+
 }  // namespace raster
 }  // namespace engine

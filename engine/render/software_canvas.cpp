@@ -17,9 +17,20 @@ SoftwareCanvas::SoftwareCanvas(int width, int height, Size design)
 }
 
 void SoftwareCanvas::clear(Color4B color) {
-    std::fill(frame_.begin(), frame_.end(),
-              pixel::premultiply(pixel::pack(color.r, color.g, color.b, 0), color.a));
+    clearWord_ = pixel::premultiply(pixel::pack(color.r, color.g, color.b, 0), color.a);
+    clearWaiting_ = true;
     levels_.clear();
+}
+
+void SoftwareCanvas::finishClear() const {
+    if (!clearWaiting_) return;
+    std::fill(frame_.begin(), frame_.end(), clearWord_);
+    clearWaiting_ = false;
+}
+
+const std::vector<std::uint32_t>& SoftwareCanvas::frame() const {
+    finishClear();
+    return frame_;
 }
 
 AffineTransform SoftwareCanvas::unitToPixels(const Rect& dest, const AffineTransform& world) const {
@@ -53,11 +64,21 @@ raster::Target SoftwareCanvas::target() {
 
 void SoftwareCanvas::drawTexture(const Texture& texture, const Rect& source, bool rotated,
                                  const Rect& dest, const AffineTransform& world, Color4B tint) {
+    finishClear();
     raster::drawTexture(target(), texture, source, rotated, unitToPixels(dest, world), tint);
 }
 
 void SoftwareCanvas::fillRect(const Rect& dest, const AffineTransform& world, Color4B color) {
-    raster::fillQuad(target(), unitToPixels(dest, world), color);
+    AffineTransform quad = unitToPixels(dest, world);
+    raster::Target into = target();
+    // An opaque unclipped fill of every pixel writes the same words as a clear to its colour.
+    if (clearWaiting_ && color.a == 255 && !into.clip && !into.stencil &&
+        raster::coversTarget(into, quad)) {
+        clearWord_ = pixel::premultiply(pixel::pack(color.r, color.g, color.b, 0), color.a);
+        return;
+    }
+    finishClear();
+    raster::fillQuad(into, quad, color);
 }
 
 void SoftwareCanvas::beginStencil(bool inverted, float alphaThreshold) {

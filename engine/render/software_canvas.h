@@ -33,10 +33,12 @@ public:
     // Design units to frame pixels.
     const AffineTransform& viewTransform() const { return view_; }
 
-    // Fills the whole frame (no blending) and drops any clip left open.
+    // Fills the whole frame (no blending) and drops any clip left open. The fill waits for the
+    // first draw: an opaque fill of the whole frame (a background layer) takes its place, so
+    // the frame is written once instead of twice.
     void clear(Color4B color);
-    // Premultiplied RGBA words, rows from the top.
-    const std::vector<std::uint32_t>& frame() const { return frame_; }
+    // Premultiplied RGBA words, rows from the top (after any waiting clear).
+    const std::vector<std::uint32_t>& frame() const;
     // Open clip levels (for tests of balanced drawing).
     std::size_t clipDepth() const { return levels_.size(); }
 
@@ -58,6 +60,8 @@ private:
     AffineTransform unitToPixels(const Rect& dest, const AffineTransform& world) const;
     // The target of the current draw: the frame, clipped, or the open level's stencil.
     raster::Target target();
+    // Writes a clear that is still waiting into the frame.
+    void finishClear() const;
     std::vector<std::uint8_t>& buffer(std::vector<std::vector<std::uint8_t>>& pool,
                                       std::size_t level);
 
@@ -65,7 +69,11 @@ private:
     int height_;
     Size design_;
     AffineTransform view_;
-    std::vector<std::uint32_t> frame_;
+    // Mutable so that reading the frame can complete a waiting clear: what a reader sees is the
+    // same either way.
+    mutable std::vector<std::uint32_t> frame_;
+    mutable bool clearWaiting_ = false;
+    std::uint32_t clearWord_ = 0;  // premultiplied
     std::vector<ClipLevel> levels_;
     // Per level: its stencil, and the mask of pixels its content may touch.
     std::vector<std::vector<std::uint8_t>> stencils_;
