@@ -34,13 +34,17 @@ Fixed fixedStep(double texelsPerPixel) {
 struct TexelPoint {
     Fixed u, v;
 };
+Fixed toFixed(double texels) {
+    return roundToFixed(std::clamp(texels * kFixedOne, -kMaxFixedStart, kMaxFixedStart));
+}
+Fixed texelU(const AffineTransform& toTexels, int x, int y) {
+    return toFixed(toTexels.a * (x + 0.5) + toTexels.c * (y + 0.5) + toTexels.tx);
+}
+Fixed texelV(const AffineTransform& toTexels, int x, int y) {
+    return toFixed(toTexels.b * (x + 0.5) + toTexels.d * (y + 0.5) + toTexels.ty);
+}
 TexelPoint texelAt(const AffineTransform& toTexels, int x, int y) {
-    double cx = x + 0.5, cy = y + 0.5;
-    auto fixed = [](double texels) {
-        return roundToFixed(std::clamp(texels * kFixedOne, -kMaxFixedStart, kMaxFixedStart));
-    };
-    return {fixed(toTexels.a * cx + toTexels.c * cy + toTexels.tx),
-            fixed(toTexels.b * cx + toTexels.d * cy + toTexels.ty)};
+    return {texelU(toTexels, x, y), texelV(toTexels, x, y)};
 }
 
 // Keeps solved span ends representable as int whatever the quad.
@@ -228,8 +232,18 @@ void paintTexture(const Target& target, const QuadSpans& spans, const AffineTran
                   const Sampler& sampler, const Shading& shading) {
     const Fixed du = fixedStep(toTexels.a);
     const Fixed dv = fixedStep(toTexels.b);
+    // When u does not change down the rows (an upright quad), a row starting in the same column
+    // as the last one starts at the same u: the same value, without solving it again.
+    const bool uByColumn = toTexels.c == 0;
+    int lastBegin = -1;
+    Fixed lastU = 0;
     spans.forEach([&](int y, int begin, int end) {
-        auto [u, v] = texelAt(toTexels, begin, y);
+        if (!uByColumn || begin != lastBegin) {
+            lastU = texelU(toTexels, begin, y);
+            lastBegin = begin;
+        }
+        const Fixed u = lastU;
+        const Fixed v = texelV(toTexels, begin, y);
         int count = end - begin;
         std::size_t row = static_cast<std::size_t>(y) * target.width + begin;
         std::uint32_t* dest = target.pixels + row;
