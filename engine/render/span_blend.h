@@ -46,12 +46,11 @@ inline __m128i div255(__m128i x) {
     return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
-// Two pixels as 16-bit lanes (r, g, b, a, r, g, b, a): source-over of the tinted texels.
+// Two pixels as 16-bit lanes (r, g, b, a, r, g, b, a): source-over of the tinted texels, whose
+// alpha after the opacity is `alpha` in every lane of its pixel.
 template <Tint kTint>
-inline __m128i blendPair(__m128i texels, __m128i dest, __m128i tint, __m128i opacity) {
+inline __m128i blendPairWithAlpha(__m128i texels, __m128i dest, __m128i tint, __m128i alpha) {
     const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
-    __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(texels, 0xFF), 0xFF);
-    if constexpr (kTint != Tint::none) alpha = div255(_mm_mullo_epi16(alpha, opacity));
     __m128i colour = texels;
     if constexpr (kTint == Tint::full) colour = div255(_mm_mullo_epi16(colour, tint));
     // The alpha lane becomes 255 so that premultiplying leaves the new alpha there.
@@ -59,6 +58,14 @@ inline __m128i blendPair(__m128i texels, __m128i dest, __m128i tint, __m128i opa
     __m128i premultiplied = div255(_mm_mullo_epi16(colour, alpha));
     __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
     return _mm_add_epi16(premultiplied, div255(_mm_mullo_epi16(dest, keep)));
+}
+
+// The same, with the alpha taken from the texels and the opacity applied.
+template <Tint kTint>
+inline __m128i blendPair(__m128i texels, __m128i dest, __m128i tint, __m128i opacity) {
+    __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(texels, 0xFF), 0xFF);
+    if constexpr (kTint != Tint::none) alpha = div255(_mm_mullo_epi16(alpha, opacity));
+    return blendPairWithAlpha<kTint>(texels, dest, tint, alpha);
 }
 #endif
 
@@ -84,13 +91,26 @@ void blendTexels(std::uint32_t* dest, const std::uint8_t* texels, int count,
         __m128i alpha = _mm_srli_epi32(source, 24);
         // Four clear texels leave the frame as it is; four opaque untinted ones replace it.
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+        const bool allOpaque = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF;
         if constexpr (kTint == Tint::none) {
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {
+            if (allOpaque) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), source);
                 continue;
             }
         }
         __m128i frame = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
+        if constexpr (kTint != Tint::none) {
+            // Opaque texels faded by the opacity have exactly the opacity as alpha (255 * a / 255
+            // rounds to a), so that multiply is left out.
+            if (allOpaque) {
+                __m128i low = detail::blendPairWithAlpha<kTint>(
+                    _mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(frame, zero), tint, opacity);
+                __m128i high = detail::blendPairWithAlpha<kTint>(
+                    _mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(frame, zero), tint, opacity);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), _mm_packus_epi16(low, high));
+                continue;
+            }
+        }
         __m128i low = detail::blendPair<kTint>(_mm_unpacklo_epi8(source, zero),
                                                _mm_unpacklo_epi8(frame, zero), tint, opacity);
         __m128i high = detail::blendPair<kTint>(_mm_unpackhi_epi8(source, zero),

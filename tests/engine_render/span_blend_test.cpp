@@ -104,6 +104,24 @@ TEST_P(SpanBlend, EveryPixelIsTheSameWhateverTheRunItIsIn) {
     EXPECT_EQ(whole, shifted);
 }
 
+// Runs of opaque texels take their own way when faded; at every opacity each pixel must still be
+// what blending it alone gives.
+TEST_P(SpanBlend, OpaqueRunsMatchOneByOneAtEveryOpacity) {
+    std::mt19937 random(23);
+    for (std::uint32_t opacity = 0; opacity <= 255; ++opacity) {
+        BlendRun run = randomRun(random, 18, GetParam());
+        for (std::uint32_t& texel : run.texels) texel |= 0xFF000000u;
+        run.shading.alpha = opacity;
+        const int count = static_cast<int>(run.texels.size());
+        std::vector<std::uint32_t> whole = run.frame, single = run.frame;
+        blend(GetParam(), whole.data(), run.texels.data(), count, run.shading);
+        for (int i = 0; i < count; ++i) {
+            blend(GetParam(), single.data() + i, run.texels.data() + i, 1, run.shading);
+        }
+        ASSERT_EQ(whole, single) << "opacity " << opacity;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tints, SpanBlend,
                          ::testing::Values(Tint::none, Tint::alphaOnly, Tint::full),
                          [](const ::testing::TestParamInfo<Tint>& tintInfo) {
