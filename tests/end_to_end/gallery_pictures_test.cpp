@@ -35,6 +35,17 @@ protected:
         }
         return false;
     }
+
+    // Presses on the chain's first cell and moves through the others, a frame each, the finger
+    // left down.
+    void drawWithoutRelease(const std::vector<RowCol>& chain) {
+        engine.touchDown(centreOf(chain.front()));
+        engine.stepFrames(1);
+        for (std::size_t i = 1; i < chain.size(); ++i) {
+            engine.touchMove(centreOf(chain[i]));
+            engine.stepFrames(1);
+        }
+    }
 };
 
 // The first sampled level of a feature; 0 when none.
@@ -67,12 +78,7 @@ TEST_F(GalleryPictures, AChainBeingDrawn) {
     ASSERT_TRUE(waitUntilPlayable(board));
     const std::vector<RowCol> chain = autoplayer::findBestChain({}, {});
     ASSERT_GE(chain.size(), 3u);
-    engine.touchDown(centreOf(chain.front()));
-    engine.stepFrames(1);
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-        engine.touchMove(centreOf(chain[i]));
-        engine.stepFrames(1);
-    }
+    drawWithoutRelease(chain);
     engine.stepFrames(10);
     EXPECT_FALSE(screenshot("gallery_mid_chain").empty());
     engine.touchUp(centreOf(chain.back()));
@@ -100,12 +106,7 @@ TEST_F(GalleryPictures, TheBonusPhase) {
         needs.score = true;
         const std::vector<RowCol> chain = autoplayer::findBestChain(needs, {});
         ASSERT_GE(chain.size(), 3u);
-        engine.touchDown(centreOf(chain.front()));
-        engine.stepFrames(1);
-        for (std::size_t i = 1; i < chain.size(); ++i) {
-            engine.touchMove(centreOf(chain[i]));
-            engine.stepFrames(1);
-        }
+        drawWithoutRelease(chain);
         engine.touchUp(centreOf(chain.back()));
         engine.stepFrames(1);
     }
