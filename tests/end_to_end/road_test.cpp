@@ -23,7 +23,6 @@
 #include "game/core/loading_scene.h"
 #include "game/core/manager.h"
 #include "game/hud/game_over_layer.h"
-#include "game/hud/target_dialog_layer.h"
 #include "game/hud/win_game_layer.h"
 #include "game/menus/enter_game_dialog_layer.h"
 #include "game/menus/home.h"
@@ -117,31 +116,6 @@ protected:
         return stepUntilShown<LevelGame>(kSceneChangeFrameLimit);
     }
 
-    // The first-play tutorial takes only its own chain: once the goals intro has left, a board
-    // that shows the tutorial gets that chain drawn, as a player follows the hand.
-    void followTheTutorial(LevelGame* board) {
-        for (int frame = 0; frame < kSceneChangeFrameLimit; ++frame) {
-            const bool intro = findOfKind<TargetDialogLayer>(board) != nullptr;
-            if (!intro && board->state == BoardState::ready) break;
-            engine.stepFrames(1);
-        }
-        engine.stepFrames(1);  // the tutorial starts in the frame after the intro has left
-        if (!board->isCourse) return;
-        std::vector<engine::Vec2> points;
-        for (std::size_t i = 0; i < board->courseMonsters.size(); ++i)
-            points.push_back(engine::HeadlessEngine::centreOf(board->courseMonsters.at(i)));
-        ASSERT_GE(points.size(), 3u) << "a tutorial without a chain";
-        engine.touchDown(points.front());
-        engine.stepFrames(1);
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            engine.touchMove(points[i]);
-            engine.stepFrames(1);
-        }
-        engine.touchUp(points.back());
-        engine.stepFrames(1);
-        EXPECT_FALSE(board->isCourse) << "the tutorial's chain was not taken";
-    }
-
     // From the level's won or failed dialog back to the map.
     LevelSelectGame* leaveForTheMap(bool won) {
         engine::Node* dialog =
@@ -171,25 +145,13 @@ protected:
         Manager::setHeartNumber(5);
         LevelGame* board = enterLevel(level);
         ASSERT_NE(board, nullptr) << "the level scene did not start";
-        followTheTutorial(board);
         const autoplayer::LevelResult result = player.playRunningLevel();
         EXPECT_EQ(result.fault, "");
         EXPECT_EQ(result.level, level);
         // The map is built anew when the dialog leads back to it.
         if (next > 0) Manager::setPassMaxLevel(std::max(Manager::getPassMaxLevel(), next - 1));
         ASSERT_NE(leaveForTheMap(result.won), nullptr) << "the dialog did not lead to the map";
-        EXPECT_EQ(missingAssets(), std::vector<std::string>{});
-    }
-
-    // The missing-asset lines of the run so far, but for the player's own probe for the won
-    // dialog's button (it looks every frame until the dialog is up; a dialog without the button
-    // fails leaveForTheMap instead).
-    static std::vector<std::string> missingAssets() {
-        std::vector<std::string> lines;
-        for (const std::string& line : engine::HeadlessEngine::missingAssets()) {
-            if (line != "missing asset: layout node bg/continueButton") lines.push_back(line);
-        }
-        return lines;
+        EXPECT_EQ(engine::HeadlessEngine::missingAssets(), std::vector<std::string>{});
     }
 
     engine::TestPlatform platform;
