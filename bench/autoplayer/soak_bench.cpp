@@ -2,10 +2,11 @@
 // turn), the resident memory sampled before the first level and after every 100th. The samples
 // are the counters rss_mb_0, rss_mb_100, ... rss_mb_1000; the memory should stay flat after the
 // first round of levels has warmed the caches. The harness's records (the log, the effects the
-// recording sound device was asked to play) are emptied after each level so that the figures
-// are the game's own.
+// recording sound device was asked to play, the host's calls) are emptied after each level so
+// that the figures are the game's own; the scripted social agent's list of requests (about 0.6 KB
+// a won level) has no way to be emptied and stays in them.
 //
-//   build/release/bench/autoplayer/soak_bench              (about eight minutes)
+//   build/release/bench/autoplayer/soak_bench              (about half a minute)
 
 #include <benchmark/benchmark.h>
 
@@ -62,8 +63,10 @@ void BM_SoakThousandLevels(benchmark::State& state) {
             won += result.won ? 1 : 0;
             faults += result.fault.empty() ? 0 : 1;
             engine::Log::clear();
-            // The test double for the sound device records every effect ever played.
+            // The test doubles for the sound device and the host record every effect played and
+            // every call made.
             platform.audio().clear();
+            platform.host().clearCalls();
             if (played % kSampleEvery == 0) {
                 state.counters["rss_mb_" + std::to_string(played)] = residentMegabytes();
             }
