@@ -13,19 +13,16 @@ ActionManager& ActionManager::instance() {
     return *manager;
 }
 
-namespace {
-
-bool listed(const std::vector<Action*>& actions, const std::vector<Action*>& added,
-            const Action* action) {
-    return std::find(actions.begin(), actions.end(), action) != actions.end() ||
-           std::find(added.begin(), added.end(), action) != added.end();
-}
-
-}  // namespace
-
 ActionManager::Entry* ActionManager::find(const Node* target) const {
     auto found = byTarget_.find(target);
     return found == byTarget_.end() ? nullptr : found->second;
+}
+
+bool ActionManager::listed(const Entry& entry, const Action* action) const {
+    for (std::size_t k = entry.first; k < entry.first + entry.count; ++k) {
+        if (running_[k].action == action) return true;
+    }
+    return std::find(entry.added.begin(), entry.added.end(), action) != entry.added.end();
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -34,21 +31,24 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     // An action runs once at a time: running it again while it runs starts it afresh in its
     // place, so that it is neither counted nor stepped twice (also when it runs itself again
     // from its own last call-back). During a step it waits for the next one, as new actions do.
-    if (entry && listed(entry->actions, entry->added, action)) {
+    if (entry && listed(*entry, action)) {
         action->stop();
         action->startWithTarget(target);
-        auto slot = std::find(entry->actions.begin(), entry->actions.end(), action);
-        if (updating_ && slot != entry->actions.end()) {
-            *slot = nullptr;
-            entry->added.push_back(action);
-            dirty_ = true;
+        if (!updating_) return;
+        for (std::size_t k = entry->first; k < entry->first + entry->count; ++k) {
+            if (running_[k].action == action) {
+                running_[k].action = nullptr;
+                entry->added.push_back(action);
+                dirty_ = true;
+                break;
+            }
         }
         return;
     }
     // Still running on another node: it leaves that node first.
     RefPtr<Action> moving;
     if (Node* previous = action->getOriginalTarget(); previous && previous != target) {
-        if (Entry* other = find(previous); other && listed(other->actions, other->added, action)) {
+        if (Entry* other = find(previous); other && listed(*other, action)) {
             moving = action;
             removeAction(action);
             entry = find(target);
@@ -64,18 +64,15 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         entries_.push_back(std::move(created));
     }
     action->retain();
-    if (updating_) {
-        entry->added.push_back(action);
-        dirty_ = true;
-    } else {
-        entry->actions.push_back(action);
-    }
+    // Listed with its node; the next step lays it out in its place before stepping.
+    entry->added.push_back(action);
+    dirty_ = true;
     action->startWithTarget(target);
 }
 
-void ActionManager::detach(std::vector<Action*>& list, std::size_t index) {
-    Action* action = list[index];
-    list[index] = nullptr;
+void ActionManager::detach(Action*& place) {
+    Action* action = place;
+    place = nullptr;
     dirty_ = true;
     action->stop();
     action->release();
@@ -92,89 +89,110 @@ void ActionManager::retire(Entry& entry) {
 
 void ActionManager::settle(Entry& entry) {
     if (updating_ || !entry.target) return;
-    auto& actions = entry.actions;
-    actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
-    if (actions.empty() && entry.added.empty()) retire(entry);
+    auto& added = entry.added;
+    added.erase(std::remove(added.begin(), added.end(), nullptr), added.end());
+    if (!added.empty()) return;
+    for (std::size_t k = entry.first; k < entry.first + entry.count; ++k) {
+        if (running_[k].action) return;
+    }
+    retire(entry);
+}
+
+template <class Self, class Visit>
+bool ActionManager::forEachPlace(Self& self, Entry& entry, Visit visit) {
+    // Indexes, re-read each time: letting go of an action may run destructors that start or stop
+    // actions, of this node too.
+    for (std::size_t k = entry.first; k < entry.first + entry.count; ++k) {
+        if (self.running_[k].action && visit(self.running_[k].action)) return true;
+    }
+    for (std::size_t k = 0; k < entry.added.size(); ++k) {
+        if (entry.added[k] && visit(entry.added[k])) return true;
+    }
+    return false;
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
     Entry* entry = find(action->getOriginalTarget());
     if (!entry) return;
-    for (auto* list : {&entry->actions, &entry->added}) {
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            if ((*list)[i] == action) {
-                detach(*list, i);
-                settle(*entry);
-                return;
-            }
-        }
+    if (forEachPlace(*this, *entry, [&](Action*& place) {
+            if (place != action) return false;
+            detach(place);
+            return true;
+        })) {
+        settle(*entry);
     }
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
     Entry* entry = find(target);
     if (!entry) return;
-    for (auto* list : {&entry->actions, &entry->added}) {
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            if ((*list)[i]) detach(*list, i);
-        }
-    }
+    forEachPlace(*this, *entry, [&](Action*& place) {
+        detach(place);
+        return false;
+    });
     settle(*entry);
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
     Entry* entry = find(target);
     if (!entry || tag == Action::kInvalidTag) return;
-    for (auto* list : {&entry->actions, &entry->added}) {
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            if ((*list)[i] && (*list)[i]->getTag() == tag) {
-                detach(*list, i);
-                settle(*entry);
-                return;
-            }
-        }
+    if (forEachPlace(*this, *entry, [&](Action*& place) {
+            if (place->getTag() != tag) return false;
+            detach(place);
+            return true;
+        })) {
+        settle(*entry);
     }
 }
 
 void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
     Entry* entry = find(target);
     if (!entry || tag == Action::kInvalidTag) return;
-    for (auto* list : {&entry->actions, &entry->added}) {
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            if ((*list)[i] && (*list)[i]->getTag() == tag) detach(*list, i);
-        }
-    }
+    forEachPlace(*this, *entry, [&](Action*& place) {
+        if (place->getTag() == tag) detach(place);
+        return false;
+    });
     settle(*entry);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     Entry* entry = find(target);
     if (!entry || tag == Action::kInvalidTag) return nullptr;
-    for (const auto* list : {&entry->actions, &entry->added}) {
-        for (Action* action : *list) {
-            if (action && action->getTag() == tag) return action;
-        }
-    }
-    return nullptr;
+    Action* found = nullptr;
+    forEachPlace(*this, *entry, [&](auto& place) {
+        if (place->getTag() == tag) found = place;
+        return found != nullptr;
+    });
+    return found;
 }
 
 int ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     Entry* entry = find(target);
     if (!entry) return 0;
     int n = 0;
-    for (const auto* list : {&entry->actions, &entry->added}) {
-        for (const Action* action : *list) n += action ? 1 : 0;
-    }
+    forEachPlace(*this, *entry, [&](auto&) {
+        ++n;
+        return false;
+    });
     return n;
 }
 
+void ActionManager::setPaused(const Node* target, bool paused) {
+    Entry* entry = find(target);
+    if (!entry) return;
+    entry->paused = paused;
+    for (std::size_t k = entry->first; k < entry->first + entry->count; ++k) {
+        running_[k].paused = paused;
+    }
+}
+
 void ActionManager::pauseTarget(const Node* target) {
-    if (Entry* entry = find(target)) entry->paused = true;
+    setPaused(target, true);
 }
 
 void ActionManager::resumeTarget(const Node* target) {
-    if (Entry* entry = find(target)) entry->paused = false;
+    setPaused(target, false);
 }
 
 namespace {
@@ -189,30 +207,25 @@ namespace {
 }  // namespace
 
 inline void ActionManager::prefetchAhead(std::size_t i) const {
-    // A step chases pointers from the entry to its list, its action, the action's members and
-    // its node; with many running actions each of them misses the caches. Asking for each level
-    // a few entries ahead, once the level above it has arrived, overlaps the misses of several
-    // entries instead of waiting for each in turn.
-    constexpr std::size_t kEntry = 24, kList = 20, kAction = 16, kMember = 12, kMemberOfMember = 8;
-    const std::size_t n = entries_.size();
-    if (i + kEntry < n) prefetchObject(entries_[i + kEntry].get());
-    if (i + kList < n) __builtin_prefetch(entries_[i + kList]->actions.data());
-    auto first = [&](std::size_t ahead) -> const Action* {
-        const Entry& entry = *entries_[i + ahead];
-        return entry.actions.empty() ? nullptr : entry.actions[0];
-    };
+    // A step chases pointers from the action to its members and its node; with many running
+    // actions each of them misses the caches. Asking for each level a few slots ahead, once the
+    // level above it has arrived, overlaps the misses of several actions instead of waiting for
+    // each in turn.
+    constexpr std::size_t kAction = 16, kMember = 10, kMemberOfMember = 5;
+    const std::size_t n = running_.size();
     if (i + kAction < n) {
-        if (const Action* action = first(kAction)) prefetchObject(action);
-        prefetchObject(entries_[i + kAction]->target);
+        const Slot& slot = running_[i + kAction];
+        if (slot.action) prefetchObject(slot.action);
+        prefetchObject(slot.target);
     }
     if (i + kMember < n) {
-        const Action* action = first(kMember);
+        const Action* action = running_[i + kMember].action;
         if (const Action* member = action ? action->getSteppingMember() : nullptr) {
             prefetchObject(member);
         }
     }
     if (i + kMemberOfMember < n) {
-        const Action* action = first(kMemberOfMember);
+        const Action* action = running_[i + kMemberOfMember].action;
         const Action* member = action ? action->getSteppingMember() : nullptr;
         if (const Action* inner = member ? member->getSteppingMember() : nullptr) {
             prefetchObject(inner);
@@ -221,23 +234,25 @@ inline void ActionManager::prefetchAhead(std::size_t i) const {
 }
 
 void ActionManager::update(float dt) {
+    // What started or stopped since the last step takes its place first.
+    if (dirty_) compactAll();
     updating_ = true;
-    // Entries created during the step are appended; their actions wait in `added` anyway.
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
+    // Indexes, re-read each time: call-backs may stop anything (emptying slots) and start
+    // actions (listed with their nodes for the next step), but the array keeps its size.
+    for (std::size_t i = 0; i < running_.size(); ++i) {
         prefetchAhead(i);
-        Entry* entry = entries_[i].get();
-        for (std::size_t j = 0; j < entry->actions.size(); ++j) {
-            // A call-back may pause or stop the node part way through its list.
-            if (entry->paused || !entry->target) break;
-            Action* action = entry->actions[j];
-            if (!action) continue;
-            // The step may stop the action (or everything); keep it alive until it returns.
-            action->retain();
-            double remaining = dt;
-            bool finished = action->step(remaining);
-            if (finished && entry->actions[j] == action) detach(entry->actions, j);
-            action->release();
+        const Slot& slot = running_[i];
+        Action* action = slot.action;
+        // A call-back may pause or stop the node part way through its actions.
+        if (!action || slot.paused) continue;
+        // The step may stop the action (or everything); keep it alive until it returns.
+        action->retain();
+        double remaining = dt;
+        bool finished = action->step(remaining);
+        if (finished && i < running_.size() && running_[i].action == action) {
+            detach(running_[i].action);
         }
+        action->release();
     }
     updating_ = false;
     if (dirty_) compactAll();
@@ -245,32 +260,47 @@ void ActionManager::update(float dt) {
 
 void ActionManager::compactAll() {
     dirty_ = false;
-    // Indexes, not iterators: releasing a node may run its destructor, which may stop or start
-    // actions of other nodes (appending entries) while this loop runs.
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Entry* entry = entries_[i].get();
-        if (!entry->target) continue;
-        auto& actions = entry->actions;
-        actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
-        for (Action* action : entry->added) {
-            if (action) actions.push_back(action);
+    layout_.clear();
+    for (auto& owned : entries_) {
+        Entry& entry = *owned;
+        if (!entry.target) continue;
+        const std::size_t first = layout_.size();
+        for (std::size_t k = entry.first; k < entry.first + entry.count; ++k) {
+            if (running_[k].action) layout_.push_back(running_[k]);
         }
-        entry->added.clear();
-        if (actions.empty()) retire(*entry);
+        for (Action* action : entry.added) {
+            if (action) layout_.push_back({action, entry.target, entry.paused});
+        }
+        entry.added.clear();
+        entry.first = first;
+        entry.count = layout_.size() - first;
+        if (entry.count == 0) {
+            byTarget_.erase(entry.target);
+            leaving_.push_back(entry.target);
+            entry.target = nullptr;
+        }
     }
+    running_.swap(layout_);
     std::erase_if(entries_, [](const std::unique_ptr<Entry>& entry) { return !entry->target; });
+    // Last, with the layout in place: releasing a node may run its destructor, which may stop or
+    // start actions of other nodes (leaving the layout for the next step to redo).
+    for (std::size_t k = 0; k < leaving_.size(); ++k) leaving_[k]->release();
+    leaving_.clear();
 }
 
 void ActionManager::reset() {
+    std::vector<Slot> running;
+    running.swap(running_);
     std::vector<std::unique_ptr<Entry>> old;
     old.swap(entries_);
     byTarget_.clear();
     dirty_ = false;
+    for (const Slot& slot : running) {
+        if (slot.action) slot.action->release();
+    }
     for (auto& entry : old) {
-        for (auto* list : {&entry->actions, &entry->added}) {
-            for (Action* action : *list) {
-                if (action) action->release();
-            }
+        for (Action* action : entry->added) {
+            if (action) action->release();
         }
         if (entry->target) entry->target->release();
     }

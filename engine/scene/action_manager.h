@@ -6,9 +6,10 @@
 // steps (also the one stepping, and also by removing their node) are dropped at once and their
 // memory released after the step, so call-backs may remove anything, themselves included.
 //
-// Stopping an action during the step only empties its slot; the lists are compacted once, at
-// the end of the step. Outside the step only the node's own list is compacted at once. Either way
-// stopping costs O(actions of that node), and a frame in steady state allocates nothing.
+// The running actions lie in one array in stepping order, with each one's node beside it, so the
+// step walks memory in order. Stopping an action only empties its slot and starting one lists it
+// with its node; the array is laid out afresh before and after a step that follows such a change.
+// Either costs O(actions of that node) at once, and a frame in steady state allocates nothing.
 
 #include <cstddef>
 #include <memory>
@@ -45,29 +46,51 @@ public:
     std::size_t targetCount() const { return byTarget_.size(); }
 
 private:
+    // One running action, where the step finds it. A node's actions lie side by side, the nodes
+    // in the order they got their first action, so the step walks this array in order and reads
+    // nothing else before it calls the action.
+    struct Slot {
+        Action* action = nullptr;  // retained; nullptr once stopped
+        Node* target = nullptr;    // the node the step writes, asked for ahead of the step
+        bool paused = false;       // the node's flag, copied to each of its slots
+    };
     struct Entry {
-        Node* target = nullptr;        // retained; nullptr once the entry has no actions left
-        std::vector<Action*> actions;  // retained; nullptr for stopped slots
-        std::vector<Action*> added;    // retained; started during a step
+        Node* target = nullptr;  // retained; nullptr once the entry has no actions left
+        // The entry's slots in running_ as they were laid out last.
+        std::size_t first = 0;
+        std::size_t count = 0;
+        std::vector<Action*> added;  // retained; started since the slots were laid out
         bool paused = false;
     };
 
     Entry* find(const Node* target) const;
+    bool listed(const Entry& entry, const Action* action) const;
+    // Calls visit(place) for each of the entry's actions, laid out or added, until it returns
+    // true; whether it did.
+    template <class Self, class Visit>
+    static bool forEachPlace(Self& self, Entry& entry, Visit visit);
+    void setPaused(const Node* target, bool paused);
     // Inlined by force: called, a function that only prefetches has no effect the compiler
     // keeps, and the call is dropped.
     [[gnu::always_inline]] inline void prefetchAhead(std::size_t index) const;
-    void detach(std::vector<Action*>& list, std::size_t index);
-    // Outside a step: drops the entry's empty slots and, when nothing is left, the entry.
+    // Stops and lets go of a listed action, leaving an empty place.
+    void detach(Action*& place);
+    // Outside a step: drops the entry's empty places among the added and, when nothing is left,
+    // the entry.
     void settle(Entry& entry);
     // Lets go of the node of an entry without actions; the entry itself goes in compactAll.
     void retire(Entry& entry);
-    // After a step: merges the actions added during it and drops empty slots and entries.
+    // Lays the slots out afresh: the added actions in their places, without the stopped ones and
+    // the entries left without actions, whose nodes it lets go of last.
     void compactAll();
 
+    std::vector<Slot> running_;
+    std::vector<Slot> layout_;    // the next layout, kept for its memory
+    std::vector<Node*> leaving_;  // nodes compactAll lets go of, kept for its memory
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const Node*, Entry*> byTarget_;
     bool updating_ = false;
-    bool dirty_ = false;
+    bool dirty_ = false;  // running_ is not laid out as the entries are
 };
 
 }  // namespace engine
