@@ -91,6 +91,12 @@ bool Sequence::step(double& dt) {
     return true;
 }
 
+// Mid-member, a step only passes the time to the member.
+Action* Sequence::getSteppingLeaf() {
+    return currentStarted_ && current_ < actions_.size() ? steppingMember_->getSteppingLeaf()
+                                                         : nullptr;
+}
+
 void Sequence::stop() {
     if (currentStarted_ && current_ < actions_.size()) {
         currentStarted_ = false;
@@ -213,6 +219,10 @@ bool Repeat::step(double& dt) {
     return true;
 }
 
+Action* Repeat::getSteppingLeaf() {
+    return innerRunning_ && done_ < times_ ? inner_->getSteppingLeaf() : nullptr;
+}
+
 void Repeat::stop() {
     if (innerRunning_) {
         innerRunning_ = false;
@@ -267,6 +277,10 @@ bool RepeatForever::step(double& dt) {
             return false;
         }
     }
+}
+
+Action* RepeatForever::getSteppingLeaf() {
+    return innerRunning_ ? inner_->getSteppingLeaf() : nullptr;
 }
 
 void RepeatForever::stop() {
@@ -335,6 +349,11 @@ bool EndlessSequence::step(double& dt) {
     const bool finished = last_->step(dt);
     if (run != getRunId()) return isDone();
     return finished;
+}
+
+Action* EndlessSequence::getSteppingLeaf() {
+    if (leadInRunning_) return leadIn_->getSteppingLeaf();
+    return lastRunning_ ? last_->getSteppingLeaf() : nullptr;
 }
 
 void EndlessSequence::stop() {

@@ -26,6 +26,7 @@ public:
     bool step(double& dt) override;
     void stop() override;
     bool isDone() const override { return current_ >= actions_.size(); }
+    Action* getSteppingLeaf() override;
 
 private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
@@ -63,6 +64,7 @@ public:
     bool step(double& dt) override;
     void stop() override;
     bool isDone() const override { return done_ == times_; }
+    Action* getSteppingLeaf() override;
     FiniteTimeAction* getInnerAction() const { return inner_.get(); }
 
 private:
@@ -84,6 +86,7 @@ public:
     void stop() override;
     bool isDone() const override { return false; }
     double getDuration() const override;
+    Action* getSteppingLeaf() override;
     FiniteTimeAction* getInnerAction() const { return inner_.get(); }
 
 private:
@@ -111,6 +114,7 @@ public:
     void stop() override;
     bool isDone() const override { return lastStarted_ && last_->isDone(); }
     double getDuration() const override;
+    Action* getSteppingLeaf() override;
     Action* getLastAction() const { return last_.get(); }
 
 private:

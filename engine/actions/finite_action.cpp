@@ -15,21 +15,29 @@ void IntervalAction::startWithTarget(Node* target) {
     done_ = false;
 }
 
+bool IntervalAction::advance(double dt) {
+    if (done_ || dt + kActionTimeEpsilon >= duration_ - elapsed_) return false;
+    elapsed_ += dt;
+    applyProgress(elapsed_ / duration_);
+    return true;
+}
+
+bool IntervalAction::advanceUnfinished(double dt) {
+    return advance(std::max(0.0, dt));
+}
+
 bool IntervalAction::step(double& dt) {
     if (done_) return true;
     dt = std::max(0.0, dt);
-    double remaining = duration_ - elapsed_;
-    if (dt + kActionTimeEpsilon >= remaining) {
-        dt = std::max(0.0, dt - remaining);
-        elapsed_ = duration_;
-        done_ = true;
-        applyProgress(1.0);
-        return true;
+    if (advance(dt)) {
+        dt = 0;
+        return false;
     }
-    elapsed_ += dt;
-    dt = 0;
-    applyProgress(elapsed_ / duration_);
-    return false;
+    dt = std::max(0.0, dt - (duration_ - elapsed_));
+    elapsed_ = duration_;
+    done_ = true;
+    applyProgress(1.0);
+    return true;
 }
 
 void InstantAction::startWithTarget(Node* target) {

@@ -31,6 +31,8 @@ public:
     bool step(double& dt) override;
     bool isDone() const override { return done_; }
     double getElapsed() const { return elapsed_; }
+    Action* getSteppingLeaf() override { return done_ ? nullptr : this; }
+    bool advanceUnfinished(double dt) override;
 
     // Puts the target in the state of `progress` (0 at the start, 1 at the end). Easing wrappers
     // call it with a reshaped progress, which may leave [0, 1] for curves that overshoot.
@@ -40,6 +42,9 @@ protected:
     bool initWithDuration(float duration);
 
 private:
+    // The step that does not finish: advances by `dt` (0 or more) unless that reaches the end.
+    bool advance(double dt);
+
     double elapsed_ = 0;
     bool done_ = false;
 };

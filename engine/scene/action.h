@@ -40,12 +40,23 @@ public:
     // only reads it to ask the memory for what the step will touch before the step comes.
     Action* getSteppingMember() const { return steppingMember_; }
 
-protected:
+    // The runner's short way. While the action named here is in the run it was named in and a
+    // step does not finish it, a step of this action does nothing but step it: an interval action
+    // names itself, a composite that adds nothing to such a step names its running member's.
+    // Whatever changes what a composite steps next (moving on, a restart, a stop) first stops the
+    // member it names, which ends that run. nullptr: every step runs in full.
+    virtual Action* getSteppingLeaf() { return nullptr; }
+    // For the action named so: when a step by `dt` does not finish it, takes that step and
+    // returns true; otherwise returns false and changes nothing.
+    virtual bool advanceUnfinished(double /*dt*/) { return false; }
+
     // Changes whenever the action starts or stops. A composite compares it around a member's
     // tick: when it changed, a call-back stopped (or restarted) the composite, which must then
-    // leave its state alone.
+    // leave its state alone. The runner compares it to know that the action it named is still
+    // in the run it named it in.
     unsigned getRunId() const { return runId_; }
 
+protected:
     Node* target_ = nullptr;  // not retained: the action runner retains running targets
     Node* originalTarget_ = nullptr;
     Action* steppingMember_ = nullptr;  // owned by the composite that sets it

@@ -1,6 +1,7 @@
 #include "engine/scene/action_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/action.h"
 #include "engine/scene/node.h"
@@ -75,7 +76,7 @@ void ActionManager::detach(Action*& place) {
     place = nullptr;
     dirty_ = true;
     action->stop();
-    action->release();
+    letGo(action);
 }
 
 void ActionManager::retire(Entry& entry) {
@@ -207,30 +208,27 @@ namespace {
 }  // namespace
 
 inline void ActionManager::prefetchAhead(std::size_t i) const {
-    // A step chases pointers from the action to its members and its node; with many running
-    // actions each of them misses the caches. Asking for each level a few slots ahead, once the
-    // level above it has arrived, overlaps the misses of several actions instead of waiting for
-    // each in turn.
-    constexpr std::size_t kAction = 16, kMember = 10, kMemberOfMember = 5;
-    const std::size_t n = running_.size();
-    if (i + kAction < n) {
-        const Slot& slot = running_[i + kAction];
-        if (slot.action) prefetchObject(slot.action);
-        prefetchObject(slot.target);
+    // With many running actions the leaf and the node of each miss the caches; asking for them a
+    // few slots ahead overlaps the misses of several actions instead of waiting for each in turn.
+    // A slot without a leaf steps in full, from its action down.
+    constexpr std::size_t kAhead = 16;
+    if (i + kAhead >= running_.size()) return;
+    const Slot& slot = running_[i + kAhead];
+    prefetchObject(slot.leaf ? slot.leaf : slot.action);
+    prefetchObject(slot.target);
+}
+
+void ActionManager::aim(Slot& slot) const {
+    slot.leaf = slot.action->getSteppingLeaf();
+    slot.leafRun = slot.leaf ? slot.leaf->getRunId() : 0;
+}
+
+void ActionManager::letGo(Action* action) {
+    if (action == shortStepped_ && !releaseOwed_) {
+        releaseOwed_ = true;
+        return;
     }
-    if (i + kMember < n) {
-        const Action* action = running_[i + kMember].action;
-        if (const Action* member = action ? action->getSteppingMember() : nullptr) {
-            prefetchObject(member);
-        }
-    }
-    if (i + kMemberOfMember < n) {
-        const Action* action = running_[i + kMemberOfMember].action;
-        const Action* member = action ? action->getSteppingMember() : nullptr;
-        if (const Action* inner = member ? member->getSteppingMember() : nullptr) {
-            prefetchObject(inner);
-        }
-    }
+    action->release();
 }
 
 void ActionManager::update(float dt) {
@@ -245,12 +243,25 @@ void ActionManager::update(float dt) {
         Action* action = slot.action;
         // A call-back may pause or stop the node part way through its actions.
         if (!action || slot.paused) continue;
+        if (Action* leaf = slot.leaf; leaf && shortSteps_ && leaf->getRunId() == slot.leafRun) {
+            // Not retained, which would touch one more line of memory: letGo holds back the
+            // release of this action instead, so that it lives as long as in a step in full.
+            shortStepped_ = action;
+            const bool advanced = leaf->advanceUnfinished(dt);
+            shortStepped_ = nullptr;
+            if (std::exchange(releaseOwed_, false)) action->release();
+            if (advanced) continue;
+        }
         // The step may stop the action (or everything); keep it alive until it returns.
         action->retain();
         double remaining = dt;
         bool finished = action->step(remaining);
-        if (finished && i < running_.size() && running_[i].action == action) {
-            detach(running_[i].action);
+        if (i < running_.size() && running_[i].action == action) {
+            if (finished) {
+                detach(running_[i].action);
+            } else {
+                aim(running_[i]);
+            }
         }
         action->release();
     }
@@ -269,7 +280,12 @@ void ActionManager::compactAll() {
             if (running_[k].action) layout_.push_back(running_[k]);
         }
         for (Action* action : entry.added) {
-            if (action) layout_.push_back({action, entry.target, entry.paused});
+            if (!action) continue;
+            Slot& slot = layout_.emplace_back();
+            slot.action = action;
+            slot.target = entry.target;
+            slot.paused = entry.paused;
+            aim(slot);
         }
         entry.added.clear();
         entry.first = first;
@@ -296,11 +312,11 @@ void ActionManager::reset() {
     byTarget_.clear();
     dirty_ = false;
     for (const Slot& slot : running) {
-        if (slot.action) slot.action->release();
+        if (slot.action) letGo(slot.action);
     }
     for (auto& entry : old) {
         for (Action* action : entry->added) {
-            if (action) action->release();
+            if (action) letGo(action);
         }
         if (entry->target) entry->target->release();
     }

@@ -7,9 +7,12 @@
 // memory released after the step, so call-backs may remove anything, themselves included.
 //
 // The running actions lie in one array in stepping order, with each one's node beside it, so the
-// step walks memory in order. Stopping an action only empties its slot and starting one lists it
-// with its node; the array is laid out afresh before and after a step that follows such a change.
-// Either costs O(actions of that node) at once, and a frame in steady state allocates nothing.
+// step walks memory in order. Where an action's step would only pass the time on to one interval
+// action inside it (a repeated sequence's current tween), the slot names that one and the step
+// advances it straight, without the composites around it, until it would finish; that step then
+// runs in full. Stopping an action only empties its slot and starting one lists it with its node;
+// the array is laid out afresh before and after a step that follows such a change. Either costs
+// O(actions of that node) at once, and a frame in steady state allocates nothing.
 
 #include <cstddef>
 #include <memory>
@@ -44,6 +47,8 @@ public:
     void reset();
     // Nodes with at least one running action.
     std::size_t targetCount() const { return byTarget_.size(); }
+    // Off: every step runs in full, from the action down. Tests compare the short way with it.
+    void setShortSteps(bool enabled) { shortSteps_ = enabled; }
 
 private:
     // One running action, where the step finds it. A node's actions lie side by side, the nodes
@@ -52,7 +57,11 @@ private:
     struct Slot {
         Action* action = nullptr;  // retained; nullptr once stopped
         Node* target = nullptr;    // the node the step writes, asked for ahead of the step
-        bool paused = false;       // the node's flag, copied to each of its slots
+        // What the action's step passes the time on to while that does not finish (see
+        // Action::getSteppingLeaf), and that one's run when it was named; owned by the action.
+        Action* leaf = nullptr;
+        unsigned leafRun = 0;
+        bool paused = false;  // the node's flag, copied to each of its slots
     };
     struct Entry {
         Node* target = nullptr;  // retained; nullptr once the entry has no actions left
@@ -70,6 +79,11 @@ private:
     template <class Self, class Visit>
     static bool forEachPlace(Self& self, Entry& entry, Visit visit);
     void setPaused(const Node* target, bool paused);
+    // Names the slot's leaf afresh, after a step in full or when the action is laid out.
+    void aim(Slot& slot) const;
+    // Releases a listed action, except the first time for the one stepped the short way, whose
+    // release waits for the end of its step.
+    void letGo(Action* action);
     // Inlined by force: called, a function that only prefetches has no effect the compiler
     // keeps, and the call is dropped.
     [[gnu::always_inline]] inline void prefetchAhead(std::size_t index) const;
@@ -89,8 +103,11 @@ private:
     std::vector<Node*> leaving_;  // nodes compactAll lets go of, kept for its memory
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const Node*, Entry*> byTarget_;
+    Action* shortStepped_ = nullptr;  // stepped the short way now, not retained for it
+    bool releaseOwed_ = false;        // letGo held back a release of shortStepped_
     bool updating_ = false;
     bool dirty_ = false;  // running_ is not laid out as the entries are
+    bool shortSteps_ = true;
 };
 
 }  // namespace engine
