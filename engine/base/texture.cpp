@@ -27,6 +27,7 @@ bool Texture::init(int width, int height, std::vector<std::uint8_t> rgba) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
+    rows_ = findTexelRows(pixels_.data(), width, height);
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/object.h"
+#include "engine/base/texel_rows.h"
 
 namespace engine {
 
@@ -25,7 +26,8 @@ public:
     int height() const { return height_; }
     Size contentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-    std::vector<std::uint8_t>& mutablePixels() { return pixels_; }
+    // Where each row's clear and opaque texels are (one entry a row, or none).
+    const std::vector<TexelRow>& texelRows() const { return rows_; }
     // The RGBA bytes of one pixel; x and y are clamped to the picture.
     const std::uint8_t* pixel(int x, int y) const;
 
@@ -44,6 +46,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
+    std::vector<TexelRow> rows_;
     std::string path_;
     bool smoothSampling_ = true;
 };

@@ -98,6 +98,24 @@ public:
 
     const AffineTransform& toUnit() const { return toUnit_; }
 
+    // Whether s changes along the rows only and t down the columns only: then every row covers
+    // the same columns, and a row is covered or not as a whole.
+    bool upright() const { return toUnit_.c == 0 && toUnit_.b == 0; }
+    // For an upright quad, the columns every covered row spans (the same as forEach gives).
+    void uprightColumns(int& begin, int& end) const {
+        begin = x0_;
+        end = x1_;
+        narrow(toUnit_.tx, toUnit_.a, begin, end);
+    }
+    // For an upright quad, the rows covered lie in [rowsBegin(), rowsEnd()); rowCovered says
+    // which of them are.
+    int rowsBegin() const { return y0_; }
+    int rowsEnd() const { return y1_; }
+    bool rowCovered(int y) const {
+        double t = toUnit_.ty + toUnit_.d * (y + 0.5);
+        return std::isfinite(t) && t >= 0 && t < 1;
+    }
+
 private:
     static int clampToInt(double v, int lo, int hi) {
         return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
@@ -262,9 +280,97 @@ void paintTexture(const Target& target, const QuadSpans& spans, const AffineTran
     });
 }
 
+// Texels [first, first + count) of one texture row over `count` frame pixels: the clear texels
+// at its ends left out, its opaque run taken as opaque, the rest blended texel by texel.
+template <Tint kTint>
+void blendRow(std::uint32_t* dest, const std::uint8_t* texels, int first, int count,
+              const TexelRow& row, const Shading& shading) {
+    const int begin = std::max<int>(first, row.visibleBegin);
+    const int end = std::min<int>(first + count, row.visibleEnd);
+    if (begin >= end) return;
+    int opaqueBegin = std::clamp<int>(row.opaqueBegin, begin, end);
+    int opaqueEnd = std::clamp<int>(row.opaqueEnd, opaqueBegin, end);
+    // The pieces either side of the opaque run take in opaque texels up to a multiple of four,
+    // which blend four at a time (to the same pixels) instead of one by one.
+    opaqueBegin += (begin - opaqueBegin) & 3;
+    opaqueEnd -= (opaqueEnd - end) & 3;
+    if (opaqueBegin >= opaqueEnd) {
+        blendTexels<kTint>(dest + (begin - first), texels + begin * 4, end - begin, shading);
+        return;
+    }
+    blendTexels<kTint>(dest + (begin - first), texels + begin * 4, opaqueBegin - begin, shading);
+    blendOpaqueTexels<kTint>(dest + (opaqueBegin - first), texels + opaqueBegin * 4,
+                             opaqueEnd - opaqueBegin, shading);
+    blendTexels<kTint>(dest + (opaqueEnd - first), texels + opaqueEnd * 4, end - opaqueEnd,
+                       shading);
+}
+
+// An upright quad whose texture is upright too (u along the columns only, v down the rows only):
+// every row starts at the same u and covers the same columns, so a row costs only its v. The
+// pixels are those paintTexture gives.
+template <Tint kTint, bool kClipped>
+void paintUpright(const Target& target, const QuadSpans& spans, const AffineTransform& toTexels,
+                  const Sampler& sampler, const TexelRow* rows, const Shading& shading) {
+    int begin = 0, end = 0;
+    spans.uprightColumns(begin, end);
+    if (begin >= end) return;
+    const int count = end - begin;
+    const Fixed du = fixedStep(toTexels.a);
+    // u does not depend on the row (c is zero).
+    const Fixed u = texelU(toTexels, begin, 0);
+    const Fixed lastU = u + du * (count - 1);
+    const bool uInside =
+        std::min(u, lastU) >> 16 >= sampler.minX && std::max(u, lastU) >> 16 <= sampler.maxX;
+    // The rows' v are solved a batch at a time, apart from the blending: each is a chain of
+    // dependent floating-point steps, which overlap when nothing else waits on them.
+    constexpr int kBatch = 32;
+    Fixed vs[kBatch];
+    int ys[kBatch];
+    for (int y = spans.rowsBegin(); y < spans.rowsEnd();) {
+        int n = 0;
+        for (; n < kBatch && y < spans.rowsEnd(); ++y) {
+            if (!spans.rowCovered(y)) continue;
+            ys[n] = y;
+            vs[n++] = texelV(toTexels, begin, y);
+        }
+        for (int i = 0; i < n; ++i) {
+            const Fixed v = vs[i];
+            std::size_t row = static_cast<std::size_t>(ys[i]) * target.width + begin;
+            std::uint32_t* dest = target.pixels + row;
+            const std::uint8_t* clip = kClipped ? target.clip + row : nullptr;
+            const Fixed texelRow = v >> 16;
+            const bool inside = uInside && texelRow >= sampler.minY && texelRow <= sampler.maxY;
+            if (!kClipped && inside && du == Fixed{1} << 16) {
+                // One texel a pixel (a picture at its own size): blended from the texture's row.
+                const std::uint8_t* texels = sampler.texels + texelRow * sampler.stride * 4;
+                const int first = static_cast<int>(u >> 16);
+                if (rows) {
+                    blendRow<kTint>(dest, texels, first, count, rows[texelRow], shading);
+                } else {
+                    blendTexels<kTint>(dest, texels + first * 4, count, shading);
+                }
+            } else if (inside) {
+                paintTexturedSpan<kTint, kClipped, Fetch::row>(dest, clip, count, u, v, du, 0,
+                                                               sampler, shading);
+            } else {
+                paintTexturedSpan<kTint, kClipped, Fetch::clamped>(dest, clip, count, u, v, du, 0,
+                                                                   sampler, shading);
+            }
+        }
+    }
+}
+
 template <Tint kTint>
 void paintTexture(const Target& target, const QuadSpans& spans, const AffineTransform& toTexels,
-                  const Sampler& sampler, const Shading& shading) {
+                  const Sampler& sampler, const TexelRow* rows, const Shading& shading) {
+    if (spans.upright() && toTexels.b == 0 && toTexels.c == 0) {
+        if (target.clip) {
+            paintUpright<kTint, true>(target, spans, toTexels, sampler, rows, shading);
+        } else {
+            paintUpright<kTint, false>(target, spans, toTexels, sampler, rows, shading);
+        }
+        return;
+    }
     if (target.clip) {
         paintTexture<kTint, true>(target, spans, toTexels, sampler, shading);
     } else {
@@ -316,14 +422,15 @@ void drawTexture(const Target& target, const Texture& texture, const Rect& sourc
         });
         return;
     }
+    const TexelRow* rows = texture.texelRows().empty() ? nullptr : texture.texelRows().data();
     Shading shading{tint.r, tint.g, tint.b, tint.a};
     bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
     if (white && tint.a == 255) {
-        paintTexture<Tint::none>(target, spans, toTexels, sampler, shading);
+        paintTexture<Tint::none>(target, spans, toTexels, sampler, rows, shading);
     } else if (white) {
-        paintTexture<Tint::alphaOnly>(target, spans, toTexels, sampler, shading);
+        paintTexture<Tint::alphaOnly>(target, spans, toTexels, sampler, rows, shading);
     } else {
-        paintTexture<Tint::full>(target, spans, toTexels, sampler, shading);
+        paintTexture<Tint::full>(target, spans, toTexels, sampler, rows, shading);
     }
 }
 

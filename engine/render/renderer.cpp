@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -15,24 +16,24 @@ Renderer::Renderer(Size design)
                static_cast<int>(std::lround(design.height)), design) {}
 
 Renderer::Renderer(int width, int height, Size design)
-    : canvas_(width, height, design), image_(canvas_.width(), canvas_.height()) {}
+    : image_(std::max(width, 0), std::max(height, 0)),
+      canvas_(image_.width, image_.height, design,
+              reinterpret_cast<std::uint32_t*>(image_.rgba.data())) {}
 
 const Image& Renderer::render(Node& root) {
     // Clearing also drops a clip that a node kind left open in the last frame.
     canvas_.clear(clearColor_);
     root.visit(canvas_, AffineTransform::identity(), 255, Color3B::white());
-    copyOut();
+    finishImage();
     return image_;
 }
 
-void Renderer::copyOut() {
-    const std::vector<std::uint32_t>& frame = canvas_.frame();
-    if (clearColor_.a == 255) {
-        // Source-over onto an opaque frame keeps it opaque: premultiplied is straight already.
-        std::memcpy(image_.rgba.data(), frame.data(), frame.size() * 4);
-        return;
-    }
-    for (std::size_t i = 0; i < frame.size(); ++i) {
+void Renderer::finishImage() {
+    // Completes a clear still waiting for a draw.
+    const std::uint32_t* frame = canvas_.frame();
+    // Source-over onto an opaque frame keeps it opaque: premultiplied is straight already.
+    if (clearColor_.a == 255) return;
+    for (std::size_t i = 0; i < canvas_.pixelCount(); ++i) {
         std::uint32_t straight = pixel::unpremultiply(frame[i]);
         std::memcpy(&image_.rgba[i * 4], &straight, 4);
     }

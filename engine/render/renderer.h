@@ -39,10 +39,13 @@ public:
     SoftwareCanvas& canvas() { return canvas_; }
 
 private:
-    void copyOut();
+    // Turns the drawn frame into the straight image.
+    void finishImage();
 
-    SoftwareCanvas canvas_;
+    // The canvas draws straight into the image's bytes: over an opaque clear colour the
+    // premultiplied frame is the straight image already.
     Image image_;
+    SoftwareCanvas canvas_;
     Color4B clearColor_{0, 0, 0, 255};
 };
 

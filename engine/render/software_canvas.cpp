@@ -7,10 +7,14 @@
 namespace engine {
 
 SoftwareCanvas::SoftwareCanvas(int width, int height, Size design)
-    : width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
-      design_(design),
-      frame_(static_cast<std::size_t>(width_) * height_) {
+    : SoftwareCanvas(width, height, design, nullptr) {}
+
+SoftwareCanvas::SoftwareCanvas(int width, int height, Size design, std::uint32_t* storage)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), design_(design), frame_(storage) {
+    if (!frame_) {
+        ownFrame_.resize(pixelCount());
+        frame_ = ownFrame_.data();
+    }
     float kx = design.width > 0 ? static_cast<float>(width_) / design.width : 0.0f;
     float ky = design.height > 0 ? static_cast<float>(height_) / design.height : 0.0f;
     view_ = {kx, 0, 0, -ky, 0, static_cast<float>(height_)};
@@ -24,11 +28,11 @@ void SoftwareCanvas::clear(Color4B color) {
 
 void SoftwareCanvas::finishClear() const {
     if (!clearWaiting_) return;
-    std::fill(frame_.begin(), frame_.end(), clearWord_);
+    std::fill_n(frame_, pixelCount(), clearWord_);
     clearWaiting_ = false;
 }
 
-const std::vector<std::uint32_t>& SoftwareCanvas::frame() const {
+const std::uint32_t* SoftwareCanvas::frame() const {
     finishClear();
     return frame_;
 }
@@ -42,13 +46,13 @@ std::vector<std::uint8_t>& SoftwareCanvas::buffer(std::vector<std::vector<std::u
                                                   std::size_t level) {
     if (pool.size() <= level) pool.resize(level + 1);
     std::vector<std::uint8_t>& mask = pool[level];
-    mask.resize(frame_.size());
+    mask.resize(pixelCount());
     return mask;
 }
 
 raster::Target SoftwareCanvas::target() {
     raster::Target t;
-    t.pixels = frame_.data();
+    t.pixels = frame_;
     t.width = width_;
     t.height = height_;
     if (levels_.empty()) return t;

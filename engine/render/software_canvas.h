@@ -26,6 +26,11 @@ class SoftwareCanvas : public Canvas {
 public:
     // A frame of `width` x `height` pixels showing the design area `design`.
     SoftwareCanvas(int width, int height, Size design);
+    // The same, drawn into `storage` (width * height words that outlive the canvas), so that its
+    // owner reads the frame where it was drawn instead of copying it out.
+    SoftwareCanvas(int width, int height, Size design, std::uint32_t* storage);
+    SoftwareCanvas(const SoftwareCanvas&) = delete;
+    SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -37,8 +42,10 @@ public:
     // first draw: an opaque fill of the whole frame (a background layer) takes its place, so
     // the frame is written once instead of twice.
     void clear(Color4B color);
-    // Premultiplied RGBA words, rows from the top (after any waiting clear).
-    const std::vector<std::uint32_t>& frame() const;
+    // Premultiplied RGBA words, width * height of them, rows from the top (after any waiting
+    // clear).
+    const std::uint32_t* frame() const;
+    std::size_t pixelCount() const { return static_cast<std::size_t>(width_) * height_; }
     // Open clip levels (for tests of balanced drawing).
     std::size_t clipDepth() const { return levels_.size(); }
 
@@ -69,9 +76,10 @@ private:
     int height_;
     Size design_;
     AffineTransform view_;
-    // Mutable so that reading the frame can complete a waiting clear: what a reader sees is the
-    // same either way.
-    mutable std::vector<std::uint32_t> frame_;
+    std::vector<std::uint32_t> ownFrame_;  // empty when drawing into the owner's storage
+    // Where the frame is. Drawing through a const reader completes a waiting clear: what a reader
+    // sees is the same either way.
+    std::uint32_t* frame_;
     mutable bool clearWaiting_ = false;
     std::uint32_t clearWord_ = 0;  // premultiplied
     std::vector<ClipLevel> levels_;

@@ -48,13 +48,15 @@ inline __m128i div255(__m128i x) {
 
 // Two pixels as 16-bit lanes (r, g, b, a, r, g, b, a): source-over of the tinted texels, whose
 // alpha after the opacity is `alpha` in every lane of its pixel.
-template <Tint kTint>
+// `kOpaque` texels have 255 in their alpha lane already.
+template <Tint kTint, bool kOpaque = false>
 inline __m128i blendPairWithAlpha(__m128i texels, __m128i dest, __m128i tint, __m128i alpha) {
     const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
     __m128i colour = texels;
     if constexpr (kTint == Tint::full) colour = div255(_mm_mullo_epi16(colour, tint));
-    // The alpha lane becomes 255 so that premultiplying leaves the new alpha there.
-    colour = _mm_or_si128(colour, alphaLanes);
+    // The alpha lane becomes 255 so that premultiplying leaves the new alpha there (a tint's
+    // alpha lane is 255, so it keeps an opaque texel's 255).
+    if constexpr (!kOpaque) colour = _mm_or_si128(colour, alphaLanes);
     __m128i premultiplied = div255(_mm_mullo_epi16(colour, alpha));
     __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
     return _mm_add_epi16(premultiplied, div255(_mm_mullo_epi16(dest, keep)));
@@ -71,6 +73,48 @@ inline __m128i blendPair(__m128i texels, __m128i dest, __m128i tint, __m128i opa
 
 }  // namespace detail
 
+#if defined(__SSE2__)
+namespace detail {
+
+// Whether all four alpha bytes of four texels equal the byte in every lane of `value`.
+inline bool alphasAre(__m128i texels, __m128i value) {
+    return (_mm_movemask_epi8(_mm_cmpeq_epi8(texels, value)) & 0x8888) == 0x8888;
+}
+
+// Four texels over four frame pixels (see blendTexels).
+template <Tint kTint>
+inline void blendFour(std::uint32_t* dest, __m128i source, __m128i tint, __m128i opacity) {
+    const __m128i zero = _mm_setzero_si128();
+    // Four clear texels leave the frame as it is; four opaque untinted ones replace it.
+    if (alphasAre(source, zero)) return;
+    const bool allOpaque = alphasAre(source, _mm_set1_epi8(-1));
+    if constexpr (kTint == Tint::none) {
+        if (allOpaque) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dest), source);
+            return;
+        }
+    }
+    __m128i frame = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest));
+    __m128i low, high;
+    if (kTint != Tint::none && allOpaque) {
+        // Opaque texels faded by the opacity have exactly the opacity as alpha (255 * a / 255
+        // rounds to a), so that multiply is left out.
+        low = blendPairWithAlpha<kTint, true>(_mm_unpacklo_epi8(source, zero),
+                                              _mm_unpacklo_epi8(frame, zero), tint, opacity);
+        high = blendPairWithAlpha<kTint, true>(_mm_unpackhi_epi8(source, zero),
+                                               _mm_unpackhi_epi8(frame, zero), tint, opacity);
+    } else {
+        low = blendPair<kTint>(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(frame, zero),
+                               tint, opacity);
+        high = blendPair<kTint>(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(frame, zero),
+                                tint, opacity);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest), _mm_packus_epi16(low, high));
+}
+
+}  // namespace detail
+#endif
+
 // dest[i] = texel i (straight, tinted by `shading`) over dest[i], for `count` pixels. The texels
 // are read as bytes, four a texel in the frame's order, so that they may come straight from a
 // texture's rows as well as from a gathered run.
@@ -80,48 +124,75 @@ void blendTexels(std::uint32_t* dest, const std::uint8_t* texels, int count,
     int i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    const __m128i opaque = _mm_set1_epi32(255);
     const __m128i tint =
         _mm_set_epi16(255, static_cast<short>(shading.b), static_cast<short>(shading.g),
                       static_cast<short>(shading.r), 255, static_cast<short>(shading.b),
                       static_cast<short>(shading.g), static_cast<short>(shading.r));
     const __m128i opacity = _mm_set1_epi16(static_cast<short>(shading.alpha));
-    for (; i + 4 <= count; i += 4) {
-        __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i * 4));
-        __m128i alpha = _mm_srli_epi32(source, 24);
-        // Four clear texels leave the frame as it is; four opaque untinted ones replace it.
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
-        const bool allOpaque = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF;
+    auto load = [texels](int at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + at * 4));
+    };
+    // Sixteen at a time first: a picture's clear surround and opaque inside come in long runs,
+    // which one test of the sixteen skips or copies.
+    for (; i + 16 <= count; i += 16) {
+        const __m128i s0 = load(i), s1 = load(i + 4), s2 = load(i + 8), s3 = load(i + 12);
+        const __m128i any = _mm_or_si128(_mm_or_si128(s0, s1), _mm_or_si128(s2, s3));
+        if (detail::alphasAre(any, zero)) continue;
         if constexpr (kTint == Tint::none) {
-            if (allOpaque) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), source);
+            const __m128i all = _mm_and_si128(_mm_and_si128(s0, s1), _mm_and_si128(s2, s3));
+            if (detail::alphasAre(all, _mm_set1_epi8(-1))) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), s0);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i + 4), s1);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i + 8), s2);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i + 12), s3);
                 continue;
             }
         }
-        __m128i frame = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
-        if constexpr (kTint != Tint::none) {
-            // Opaque texels faded by the opacity have exactly the opacity as alpha (255 * a / 255
-            // rounds to a), so that multiply is left out.
-            if (allOpaque) {
-                __m128i low = detail::blendPairWithAlpha<kTint>(
-                    _mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(frame, zero), tint, opacity);
-                __m128i high = detail::blendPairWithAlpha<kTint>(
-                    _mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(frame, zero), tint, opacity);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), _mm_packus_epi16(low, high));
-                continue;
-            }
-        }
-        __m128i low = detail::blendPair<kTint>(_mm_unpacklo_epi8(source, zero),
-                                               _mm_unpacklo_epi8(frame, zero), tint, opacity);
-        __m128i high = detail::blendPair<kTint>(_mm_unpackhi_epi8(source, zero),
-                                                _mm_unpackhi_epi8(frame, zero), tint, opacity);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), _mm_packus_epi16(low, high));
+        detail::blendFour<kTint>(dest + i, s0, tint, opacity);
+        detail::blendFour<kTint>(dest + i + 4, s1, tint, opacity);
+        detail::blendFour<kTint>(dest + i + 8, s2, tint, opacity);
+        detail::blendFour<kTint>(dest + i + 12, s3, tint, opacity);
     }
+    for (; i + 4 <= count; i += 4) detail::blendFour<kTint>(dest + i, load(i), tint, opacity);
 #endif
     for (; i < count; ++i) {
         std::uint32_t texel;
         std::memcpy(&texel, texels + i * 4, 4);
         dest[i] = detail::blendOne<kTint>(texel, dest[i], shading);
+    }
+}
+
+// blendTexels for texels that are all opaque: the same pixels, without looking at their alpha.
+template <Tint kTint>
+void blendOpaqueTexels(std::uint32_t* dest, const std::uint8_t* texels, int count,
+                       const Shading& shading) {
+    if constexpr (kTint == Tint::none) {
+        std::memcpy(dest, texels, static_cast<std::size_t>(count) * 4);
+    } else {
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i tint =
+            _mm_set_epi16(255, static_cast<short>(shading.b), static_cast<short>(shading.g),
+                          static_cast<short>(shading.r), 255, static_cast<short>(shading.b),
+                          static_cast<short>(shading.g), static_cast<short>(shading.r));
+        // Opaque texels faded by the opacity have exactly the opacity as alpha.
+        const __m128i alpha = _mm_set1_epi16(static_cast<short>(shading.alpha));
+        for (; i + 4 <= count; i += 4) {
+            __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i * 4));
+            __m128i frame = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
+            __m128i low = detail::blendPairWithAlpha<kTint, true>(
+                _mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(frame, zero), tint, alpha);
+            __m128i high = detail::blendPairWithAlpha<kTint, true>(
+                _mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(frame, zero), tint, alpha);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), _mm_packus_epi16(low, high));
+        }
+#endif
+        for (; i < count; ++i) {
+            std::uint32_t texel;
+            std::memcpy(&texel, texels + i * 4, 4);
+            dest[i] = detail::blendOne<kTint>(texel, dest[i], shading);
+        }
     }
 }
 

@@ -122,6 +122,56 @@ TEST_P(SpanBlend, OpaqueRunsMatchOneByOneAtEveryOpacity) {
     }
 }
 
+// Long runs of clear or opaque texels are skipped or copied sixteen at a time; with runs of every
+// length among soft texels, each pixel must still be what blending it alone gives.
+TEST_P(SpanBlend, LongClearAndOpaqueRunsMatchOneByOne) {
+    std::mt19937 random(29);
+    BlendRun run = randomRun(random, 600, GetParam());
+    std::uniform_int_distribution<int> length(0, 40);
+    for (std::size_t i = 0; i < run.texels.size();) {
+        const int n = length(random);
+        const std::uint32_t kind = static_cast<std::uint32_t>(length(random) % 3);
+        for (int k = 0; k < n && i < run.texels.size(); ++k, ++i) {
+            if (kind == 0) run.texels[i] &= 0x00FFFFFFu;
+            if (kind == 1) run.texels[i] |= 0xFF000000u;
+        }
+    }
+    const int count = static_cast<int>(run.texels.size());
+    std::vector<std::uint32_t> whole = run.frame, single = run.frame;
+    blend(GetParam(), whole.data(), run.texels.data(), count, run.shading);
+    for (int i = 0; i < count; ++i) {
+        blend(GetParam(), single.data() + i, run.texels.data() + i, 1, run.shading);
+    }
+    EXPECT_EQ(whole, single);
+}
+
+// Texels known to be opaque take a way that never looks at their alpha: the same pixels as the
+// general one.
+TEST_P(SpanBlend, OpaqueTexelsBlendAsTheGeneralWayDoes) {
+    std::mt19937 random(31);
+    for (std::uint32_t opacity : {0u, 1u, 77u, 128u, 254u, 255u}) {
+        BlendRun run = randomRun(random, 67, GetParam());
+        for (std::uint32_t& texel : run.texels) texel |= 0xFF000000u;
+        if (GetParam() != Tint::none) run.shading.alpha = opacity;
+        const int count = static_cast<int>(run.texels.size());
+        std::vector<std::uint32_t> general = run.frame, opaque = run.frame;
+        blend(GetParam(), general.data(), run.texels.data(), count, run.shading);
+        const auto* texels = reinterpret_cast<const std::uint8_t*>(run.texels.data());
+        switch (GetParam()) {
+            case Tint::none:
+                blendOpaqueTexels<Tint::none>(opaque.data(), texels, count, run.shading);
+                break;
+            case Tint::alphaOnly:
+                blendOpaqueTexels<Tint::alphaOnly>(opaque.data(), texels, count, run.shading);
+                break;
+            case Tint::full:
+                blendOpaqueTexels<Tint::full>(opaque.data(), texels, count, run.shading);
+                break;
+        }
+        ASSERT_EQ(general, opaque) << "opacity " << opacity;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tints, SpanBlend,
                          ::testing::Values(Tint::none, Tint::alphaOnly, Tint::full),
                          [](const ::testing::TestParamInfo<Tint>& tintInfo) {
