@@ -10,6 +10,15 @@ find_package(CURL REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+# libcurl, SDL2 and SDL2_mixer are opened when first used (engine/base/shared_library.h), so that
+# a run without network, window or sound device does not load them and the ninety libraries they
+# need: the build takes only their headers.
+add_library(curl_headers INTERFACE)
+target_include_directories(curl_headers SYSTEM INTERFACE ${CURL_INCLUDE_DIRS})
+add_library(sdl2_headers INTERFACE)
+target_include_directories(sdl2_headers SYSTEM INTERFACE ${SDL2_INCLUDE_DIRS}
+    ${SDL2_MIXER_INCLUDE_DIRS})
+target_compile_options(sdl2_headers INTERFACE ${SDL2_CFLAGS_OTHER})
 
 find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
 add_library(rapidjson INTERFACE)

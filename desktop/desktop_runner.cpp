@@ -10,6 +10,7 @@
 #include "engine/render/png_writer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_runner.h"
+#include "engine/services/sdl_library.h"
 
 namespace desktop {
 namespace {
@@ -19,8 +20,8 @@ constexpr const char* kWindowTitle = "monster_link";
 
 // Time in seconds on a monotonic clock.
 double nowSeconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(engine::sdl().GetPerformanceCounter()) /
+           static_cast<double>(engine::sdl().GetPerformanceFrequency());
 }
 
 const engine::Image& emptyImage() {
@@ -171,7 +172,7 @@ void DesktopRunner::runWindowed() {
     double nextFrame = start;
     while (!limitReached()) {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) {
+        while (engine::sdl().PollEvent(&event)) {
             switch (translator.translate(event)) {
                 case EventTranslator::Outcome::quit:
                     quit_ = true;
@@ -208,7 +209,7 @@ void DesktopRunner::runWindowed() {
             nextFrame += runner.getAnimationInterval();
             double wait = nextFrame - nowSeconds();
             if (wait > 0) {
-                SDL_Delay(static_cast<Uint32>(wait * 1000));
+                engine::sdl().Delay(static_cast<Uint32>(wait * 1000));
             } else if (wait < -0.25) {
                 nextFrame = nowSeconds();  // fell far behind: do not try to catch up
             }

@@ -17,6 +17,7 @@
 #include "engine/resources/texture_cache.h"
 #include "engine/scene/scene_runner.h"
 #include "engine/services/folder_lock.h"
+#include "engine/services/sdl_library.h"
 #include "engine/services/settings.h"
 #include "game/app/game_app.h"
 #include "game/core/manager.h"
@@ -132,9 +133,11 @@ int runGame(int argc, const char* const* argv) {
         if (socialLogin && frame == 1) FacebookManager::getInstance()->login();
         if (!desktopRunner.isWindowed()) waitForLoaders();
     });
-    SDL_AddEventWatch(reportKeys, nullptr);
+    // Keys come only from a window; a headless run does not even open the window's library.
+    const engine::SdlLibrary* sdl = windowExpected ? engine::sdlLibrary() : nullptr;
+    if (sdl) sdl->AddEventWatch(reportKeys, nullptr);
     int result = desktopRunner.run();
-    SDL_DelEventWatch(reportKeys, nullptr);
+    if (sdl) sdl->DelEventWatch(reportKeys, nullptr);
     return result;
 }
 

@@ -9,7 +9,7 @@ file(GLOB desktop_game_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/gam
 list(REMOVE_ITEM desktop_runner_sources ${desktop_game_sources})
 add_library(desktop_runner STATIC ${desktop_runner_sources})
 target_include_directories(desktop_runner PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(desktop_runner PUBLIC engine_render engine_core PkgConfig::SDL2
+target_link_libraries(desktop_runner PUBLIC engine_render engine_services engine_core sdl2_headers
     PRIVATE project_options)
 
 add_library(desktop_game STATIC ${desktop_game_sources})

@@ -1,7 +1,5 @@
 #include "engine/services/http_client.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 #include <thread>
 
 #include "engine/base/main_queue.h"
+#include "engine/services/curl_library.h"
 
 namespace engine {
 
@@ -22,9 +21,26 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void initialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// The library the worker calls; a worker is made only once it has opened.
+const CurlLibrary& curl() {
+    return *curlLibrary();
+}
+
+// Percent-encoding as curl_easy_escape does it: letters, digits and "-._~" stay, every other
+// byte becomes "%" and two upper-case hexadecimal digits.
+void appendEscaped(std::string& out, const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (unsigned char c : text) {
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                          (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
 }
 
 }  // namespace
@@ -83,8 +99,7 @@ struct HttpClient::Worker {
     std::thread thread;
 
     Worker() {
-        initialiseCurlOnce();
-        multi = curl_multi_init();
+        multi = curl().multi_init();
         thread = std::thread([this] { run(); });
     }
 
@@ -93,9 +108,9 @@ struct HttpClient::Worker {
             std::lock_guard lock(mutex);
             stopping = true;
         }
-        curl_multi_wakeup(multi);
+        curl().multi_wakeup(multi);
         if (thread.joinable()) thread.join();
-        curl_multi_cleanup(multi);
+        curl().multi_cleanup(multi);
     }
 
     void add(std::unique_ptr<Job> job) {
@@ -103,52 +118,52 @@ struct HttpClient::Worker {
             std::lock_guard lock(mutex);
             incoming.push_back(std::move(job));
         }
-        curl_multi_wakeup(multi);
+        curl().multi_wakeup(multi);
     }
 
     static void start(Job& job) {
-        CURL* easy = curl_easy_init();
+        CURL* easy = curl().easy_init();
         job.easy = easy;
         const HttpRequest& request = job.request;
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, &job);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, toMilliseconds(job.connectTimeout));
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.bodyLimit));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &job);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, job.errorBuffer);
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl().easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl().easy_setopt(easy, CURLOPT_PRIVATE, &job);
+        curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl().easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, toMilliseconds(job.connectTimeout));
+        curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.bodyLimit));
+        curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+        curl().easy_setopt(easy, CURLOPT_WRITEDATA, &job);
+        curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
+        curl().easy_setopt(easy, CURLOPT_HEADERDATA, &job);
+        curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, job.errorBuffer);
+        curl().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
         for (const auto& header : request.headers) {
-            job.headers = curl_slist_append(job.headers, header.c_str());
+            job.headers = curl().slist_append(job.headers, header.c_str());
         }
-        if (job.headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, job.headers);
+        if (job.headers) curl().easy_setopt(easy, CURLOPT_HTTPHEADER, job.headers);
         switch (request.method) {
             case HttpMethod::Get:
-                curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+                curl().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
                 break;
             case HttpMethod::Post:
                 job.postBody = formEncode(request.form);
-                curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                                 static_cast<curl_off_t>(job.postBody.size()));
-                curl_easy_setopt(easy, CURLOPT_POSTFIELDS, job.postBody.c_str());
+                curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                                   static_cast<curl_off_t>(job.postBody.size()));
+                curl().easy_setopt(easy, CURLOPT_POSTFIELDS, job.postBody.c_str());
                 break;
             case HttpMethod::Delete:
-                curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE");
+                curl().easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE");
                 break;
         }
         job.lastActivity = Clock::now();
     }
 
     static void release(Job& job) {
-        if (job.easy) curl_easy_cleanup(job.easy);
-        curl_slist_free_all(job.headers);
+        if (job.easy) curl().easy_cleanup(job.easy);
+        curl().slist_free_all(job.headers);
         job.easy = nullptr;
         job.headers = nullptr;
     }
@@ -157,13 +172,13 @@ struct HttpClient::Worker {
     static void finish(Job& job, CURLcode result, const char* override = nullptr) {
         HttpResponse response;
         response.tag = std::move(job.request.tag);
-        if (job.easy) curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &response.status);
+        if (job.easy) curl().easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &response.status);
         if (override) {
             response.error = override;
         } else if (job.bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             response.error = "body exceeds " + std::to_string(job.bodyLimit) + " bytes";
         } else if (result != CURLE_OK) {
-            response.error = curl_easy_strerror(result);
+            response.error = curl().easy_strerror(result);
             if (job.errorBuffer[0]) response.error += std::string(": ") + job.errorBuffer;
         } else if (response.status < 200 || response.status > 299) {
             response.error = "HTTP status " + std::to_string(response.status);
@@ -172,6 +187,11 @@ struct HttpClient::Worker {
         }
         // Only a complete transfer hands its body on (an error page's too); a cut one does not.
         if (!override && result == CURLE_OK) response.body = std::move(job.body);
+        post(job, std::move(response));
+    }
+
+    // Hands the reply to the main thread, for the client that sent the job if it is still there.
+    static void post(const Job& job, HttpResponse response) {
         MainQueue::instance().post(
             [client = job.client, id = job.id, response = std::move(response)]() mutable {
                 if (auto handle = client.lock()) handle->client->deliver(id, std::move(response));
@@ -188,19 +208,19 @@ struct HttpClient::Worker {
                     active.push_back(std::move(incoming.front()));
                     incoming.pop_front();
                     start(*active.back());
-                    curl_multi_add_handle(multi, active.back()->easy);
+                    curl().multi_add_handle(multi, active.back()->easy);
                 }
             }
             int running = 0;
-            curl_multi_perform(multi, &running);
+            curl().multi_perform(multi, &running);
 
             int queued = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            while (CURLMsg* message = curl().multi_info_read(multi, &queued)) {
                 if (message->msg != CURLMSG_DONE) continue;
                 Job* job = nullptr;
-                curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
+                curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
                 CURLcode result = message->data.result;
-                curl_multi_remove_handle(multi, message->easy_handle);
+                curl().multi_remove_handle(multi, message->easy_handle);
                 finish(*job, result);
                 release(*job);
                 active.remove_if([job](const auto& owned) { return owned.get() == job; });
@@ -214,7 +234,7 @@ struct HttpClient::Worker {
                 shortestTimeout = std::min(shortestTimeout, job.readTimeout);
                 if (!job.connected) {
                     curl_off_t connectTime = 0;
-                    curl_easy_getinfo(job.easy, CURLINFO_CONNECT_TIME_T, &connectTime);
+                    curl().easy_getinfo(job.easy, CURLINFO_CONNECT_TIME_T, &connectTime);
                     if (connectTime > 0) {
                         job.connected = true;
                         job.lastActivity = now;
@@ -222,7 +242,7 @@ struct HttpClient::Worker {
                 }
                 std::chrono::duration<double> idle = now - job.lastActivity;
                 if (job.connected && idle.count() > job.readTimeout) {
-                    curl_multi_remove_handle(multi, job.easy);
+                    curl().multi_remove_handle(multi, job.easy);
                     finish(job, CURLE_OPERATION_TIMEDOUT, "read timed out");
                     release(job);
                     it = active.erase(it);
@@ -231,10 +251,10 @@ struct HttpClient::Worker {
                 }
             }
             int waitMs = static_cast<int>(std::clamp(shortestTimeout / 4.0, 0.005, 0.25) * 1000.0);
-            curl_multi_poll(multi, nullptr, 0, waitMs, nullptr);
+            curl().multi_poll(multi, nullptr, 0, waitMs, nullptr);
         }
         for (auto& job : active) {
-            curl_multi_remove_handle(multi, job->easy);
+            curl().multi_remove_handle(multi, job->easy);
             release(*job);
         }
         std::lock_guard lock(mutex);
@@ -260,18 +280,12 @@ HttpClient& HttpClient::shared() {
 }
 
 std::string HttpClient::formEncode(const HttpForm& form) {
-    initialiseCurlOnce();
     std::string encoded;
-    auto append = [&encoded](const std::string& text) {
-        char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
-        if (escaped) encoded += escaped;
-        curl_free(escaped);
-    };
     for (const auto& [key, value] : form) {
         if (!encoded.empty()) encoded += '&';
-        append(key);
+        appendEscaped(encoded, key);
         encoded += '=';
-        append(value);
+        appendEscaped(encoded, value);
     }
     return encoded;
 }
@@ -286,6 +300,15 @@ void HttpClient::send(HttpRequest request, Object* owner, HttpCallback callback)
     job->readTimeout = readTimeout_;
     job->bodyLimit = bodyLimit_;
     job->client = handle_;
+    std::string missing;
+    if (!worker_ && !curlLibrary(&missing)) {
+        // Without the network library every request fails, in a later frame like any other.
+        HttpResponse response;
+        response.tag = std::move(job->request.tag);
+        response.error = std::move(missing);
+        Worker::post(*job, std::move(response));
+        return;
+    }
     if (!worker_) worker_ = std::make_unique<Worker>();
     worker_->add(std::move(job));
 }

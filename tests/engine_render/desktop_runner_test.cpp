@@ -15,6 +15,7 @@
 #include "desktop/event_translator.h"
 #include "engine/base/log.h"
 #include "engine/resources/image_decoder.h"
+#include "engine/services/sdl_library.h"
 #include "engine/testing/scoped_environment.h"
 #include "probe_application.h"
 
@@ -188,7 +189,7 @@ TEST_F(HeadlessRunner, AVideoDriverThatShowsNothingRunsHeadless) {
         EXPECT_EQ(Log::count("running headless"), 1);
         SceneRunner::instance().reset();
     }
-    SDL_Quit();
+    engine::sdl().Quit();
 }
 
 TEST_F(HeadlessRunner, AFailedLaunchFailsTheRun) {

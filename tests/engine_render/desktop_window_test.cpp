@@ -7,6 +7,7 @@
 #include <string>
 
 #include "desktop/desktop_runner.h"
+#include "engine/services/sdl_library.h"
 #include "engine/testing/scoped_environment.h"
 #include "probe_application.h"
 #include "xvfb_server.h"
@@ -25,7 +26,7 @@ void pushButton(Uint32 type, Uint32 window, int x, int y) {
     e.button.clicks = 1;
     e.button.x = x;
     e.button.y = y;
-    SDL_PushEvent(&e);
+    engine::sdl().PushEvent(&e);
 }
 
 void pushMotion(Uint32 window, int x, int y) {
@@ -35,7 +36,7 @@ void pushMotion(Uint32 window, int x, int y) {
     e.motion.state = SDL_BUTTON_LMASK;
     e.motion.x = x;
     e.motion.y = y;
-    SDL_PushEvent(&e);
+    engine::sdl().PushEvent(&e);
 }
 
 void pushWindowEvent(Uint32 window, Uint8 what) {
@@ -43,7 +44,7 @@ void pushWindowEvent(Uint32 window, Uint8 what) {
     e.type = SDL_WINDOWEVENT;
     e.window.windowID = window;
     e.window.event = what;
-    SDL_PushEvent(&e);
+    engine::sdl().PushEvent(&e);
 }
 
 void pushEscape() {
@@ -52,7 +53,7 @@ void pushEscape() {
     e.key.state = SDL_RELEASED;
     e.key.keysym.sym = SDLK_ESCAPE;
     e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-    SDL_PushEvent(&e);
+    engine::sdl().PushEvent(&e);
 }
 
 TEST(DesktopWindow, ClickInTheWindowArrivesAsATouchInDesignUnits) {
@@ -117,7 +118,7 @@ TEST(DesktopWindow, ClickInTheWindowArrivesAsATouchInDesignUnits) {
     EXPECT_EQ(app.foregrounds, 1);
     EXPECT_EQ(shown, ProbeApplication::kFill);
     SceneRunner::instance().reset();
-    SDL_Quit();  // also the helpers SDL keeps beyond its video system
+    engine::sdl().Quit();  // also the helpers SDL keeps beyond its video system
 }
 
 }  // namespace

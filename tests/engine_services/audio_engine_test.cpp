@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/services/device_audio_backend.h"
 #include "engine/services/recording_audio_backend.h"
+#include "engine/services/sdl_library.h"
 #include "temp_dir.h"
 
 namespace engine {
@@ -202,7 +203,9 @@ TEST(DeviceAudioBackend, PlaysStopsAndFallsBack) {
 // SDL keeps a little state until it is shut down as a whole; the test owns SDL here.
 class SdlShutdown : public ::testing::Environment {
 public:
-    void TearDown() override { SDL_Quit(); }
+    void TearDown() override {
+        if (const SdlLibrary* sdl = sdlLibrary()) sdl->Quit();
+    }
 };
 const auto* const sdlShutdown = ::testing::AddGlobalTestEnvironment(new SdlShutdown);
 
