@@ -198,20 +198,23 @@ void ActionManager::resumeTarget(const Node* target) {
 
 namespace {
 
-// The first two cache lines of an object: actions and nodes are larger than one, and an object
-// seldom starts on a line's edge.
+// The lines of the first 128 bytes of an object: actions and nodes are larger than one line, and
+// an object seldom starts on a line's edge, so the fields a step reads or writes may lie on any of
+// three.
 [[gnu::always_inline]] inline void prefetchObject(const void* object) {
-    __builtin_prefetch(object);
-    __builtin_prefetch(static_cast<const char*>(object) + 64);
+    const auto* bytes = static_cast<const char*>(object);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + 64);
+    __builtin_prefetch(bytes + 127);
 }
 
 }  // namespace
 
 inline void ActionManager::prefetchAhead(std::size_t i) const {
-    // With many running actions the leaf and the node of each miss the caches; asking for them a
-    // few slots ahead overlaps the misses of several actions instead of waiting for each in turn.
-    // A slot without a leaf steps in full, from its action down.
-    constexpr std::size_t kAhead = 16;
+    // With many running actions the leaf and the node of each miss the caches; asking for them
+    // well ahead overlaps the misses of many actions instead of waiting for each in turn. A slot
+    // without a leaf steps in full, from its action down.
+    constexpr std::size_t kAhead = 32;
     if (i + kAhead >= running_.size()) return;
     const Slot& slot = running_[i + kAhead];
     prefetchObject(slot.leaf ? slot.leaf : slot.action);
