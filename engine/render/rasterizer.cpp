@@ -5,38 +5,18 @@
 #include <cstring>
 
 #include "engine/base/texture.h"
+#include "engine/render/fixed_point.h"
 #include "engine/render/pixel_blend.h"
+#include "engine/render/row_coordinates.h"
 #include "engine/render/span_blend.h"
 
 namespace engine::raster {
 namespace {
 
-using Fixed = std::int64_t;  // 16.16 in 64 bits
-constexpr double kFixedOne = 65536.0;
-// Limits that keep every coordinate of a row far inside 64 bits: a start within 2^50 and a step
-// within 2^34 (a quad squeezed that far shows at most a pixel a row) over rows below 2^15 pixels.
-constexpr double kMaxFixedStart = 1125899906842624.0;
-constexpr double kMaxFixedStep = 17179869184.0;
-
-// std::llround for the clamped values below (|x| <= 2^50), without a call into the maths
-// library for each row: truncation is exact in this range, and so is the fraction it leaves.
-Fixed roundToFixed(double x) {
-    const auto whole = static_cast<Fixed>(x);
-    const double fraction = x - static_cast<double>(whole);
-    return whole + (fraction >= 0.5 ? 1 : 0) - (fraction <= -0.5 ? 1 : 0);
-}
-
-Fixed fixedStep(double texelsPerPixel) {
-    return roundToFixed(std::clamp(texelsPerPixel * kFixedOne, -kMaxFixedStep, kMaxFixedStep));
-}
-
 // Texture coordinates, in fixed point, at the centre of pixel (x, y).
 struct TexelPoint {
     Fixed u, v;
 };
-Fixed toFixed(double texels) {
-    return roundToFixed(std::clamp(texels * kFixedOne, -kMaxFixedStart, kMaxFixedStart));
-}
 Fixed texelU(const AffineTransform& toTexels, int x, int y) {
     return toFixed(toTexels.a * (x + 0.5) + toTexels.c * (y + 0.5) + toTexels.tx);
 }
@@ -107,16 +87,21 @@ public:
         end = x1_;
         narrow(toUnit_.tx, toUnit_.a, begin, end);
     }
-    // For an upright quad, the rows covered lie in [rowsBegin(), rowsEnd()); rowCovered says
-    // which of them are.
-    int rowsBegin() const { return y0_; }
-    int rowsEnd() const { return y1_; }
+    // For an upright quad, the rows covered (the same as forEach gives): t is the same along a
+    // row and monotonic down the rows, so they are one run, found from its ends.
+    void uprightRows(int& begin, int& end) const {
+        begin = y0_;
+        end = y1_;
+        while (begin < end && !rowCovered(begin)) ++begin;
+        while (end > begin && !rowCovered(end - 1)) --end;
+    }
+
+private:
     bool rowCovered(int y) const {
         double t = toUnit_.ty + toUnit_.d * (y + 0.5);
         return std::isfinite(t) && t >= 0 && t < 1;
     }
 
-private:
     static int clampToInt(double v, int lo, int hi) {
         return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
     }
@@ -313,7 +298,9 @@ void paintUpright(const Target& target, const QuadSpans& spans, const AffineTran
                   const Sampler& sampler, const TexelRow* rows, const Shading& shading) {
     int begin = 0, end = 0;
     spans.uprightColumns(begin, end);
-    if (begin >= end) return;
+    int top = 0, bottom = 0;
+    spans.uprightRows(top, bottom);
+    if (begin >= end || top >= bottom) return;
     const int count = end - begin;
     const Fixed du = fixedStep(toTexels.a);
     // u does not depend on the row (c is zero).
@@ -321,42 +308,43 @@ void paintUpright(const Target& target, const QuadSpans& spans, const AffineTran
     const Fixed lastU = u + du * (count - 1);
     const bool uInside =
         std::min(u, lastU) >> 16 >= sampler.minX && std::max(u, lastU) >> 16 <= sampler.maxX;
-    // The rows' v are solved a batch at a time, apart from the blending: each is a chain of
+    auto paintRow = [&](int y, Fixed v) {
+        std::size_t row = static_cast<std::size_t>(y) * target.width + begin;
+        std::uint32_t* dest = target.pixels + row;
+        const std::uint8_t* clip = kClipped ? target.clip + row : nullptr;
+        const Fixed texelRow = v >> 16;
+        const bool inside = uInside && texelRow >= sampler.minY && texelRow <= sampler.maxY;
+        if (!kClipped && inside && du == Fixed{1} << 16) {
+            // One texel a pixel (a picture at its own size): blended from the texture's row.
+            const std::uint8_t* texels = sampler.texels + texelRow * sampler.stride * 4;
+            const int first = static_cast<int>(u >> 16);
+            if (rows) {
+                blendRow<kTint>(dest, texels, first, count, rows[texelRow], shading);
+            } else {
+                blendTexels<kTint>(dest, texels + first * 4, count, shading);
+            }
+        } else if (inside) {
+            paintTexturedSpan<kTint, kClipped, Fetch::row>(dest, clip, count, u, v, du, 0, sampler,
+                                                           shading);
+        } else {
+            paintTexturedSpan<kTint, kClipped, Fetch::clamped>(dest, clip, count, u, v, du, 0,
+                                                               sampler, shading);
+        }
+    };
+    // v depends on the row only (b is zero), as toFixed(d * (y + 0.5) + ty).
+    const RowCoordinates v(toTexels.d, toTexels.ty, top, bottom - 1);
+    if (v.exact()) {
+        for (int y = top; y < bottom; ++y) paintRow(y, v.at(y));
+        return;
+    }
+    // Else the rows' v are solved a batch at a time, apart from the blending: each is a chain of
     // dependent floating-point steps, which overlap when nothing else waits on them.
     constexpr int kBatch = 32;
     Fixed vs[kBatch];
-    int ys[kBatch];
-    for (int y = spans.rowsBegin(); y < spans.rowsEnd();) {
-        int n = 0;
-        for (; n < kBatch && y < spans.rowsEnd(); ++y) {
-            if (!spans.rowCovered(y)) continue;
-            ys[n] = y;
-            vs[n++] = texelV(toTexels, begin, y);
-        }
-        for (int i = 0; i < n; ++i) {
-            const Fixed v = vs[i];
-            std::size_t row = static_cast<std::size_t>(ys[i]) * target.width + begin;
-            std::uint32_t* dest = target.pixels + row;
-            const std::uint8_t* clip = kClipped ? target.clip + row : nullptr;
-            const Fixed texelRow = v >> 16;
-            const bool inside = uInside && texelRow >= sampler.minY && texelRow <= sampler.maxY;
-            if (!kClipped && inside && du == Fixed{1} << 16) {
-                // One texel a pixel (a picture at its own size): blended from the texture's row.
-                const std::uint8_t* texels = sampler.texels + texelRow * sampler.stride * 4;
-                const int first = static_cast<int>(u >> 16);
-                if (rows) {
-                    blendRow<kTint>(dest, texels, first, count, rows[texelRow], shading);
-                } else {
-                    blendTexels<kTint>(dest, texels + first * 4, count, shading);
-                }
-            } else if (inside) {
-                paintTexturedSpan<kTint, kClipped, Fetch::row>(dest, clip, count, u, v, du, 0,
-                                                               sampler, shading);
-            } else {
-                paintTexturedSpan<kTint, kClipped, Fetch::clamped>(dest, clip, count, u, v, du, 0,
-                                                                   sampler, shading);
-            }
-        }
+    for (int y = top; y < bottom; y += kBatch) {
+        const int n = std::min(kBatch, bottom - y);
+        for (int i = 0; i < n; ++i) vs[i] = texelV(toTexels, begin, y + i);
+        for (int i = 0; i < n; ++i) paintRow(y + i, vs[i]);
     }
 }
 
