@@ -6,6 +6,10 @@
 // to the next round of a repeat. A member starts when its turn comes (so "to" members read their
 // start then) and the first member starts with the composite. When a member's tick stops the
 // composite (a call-back that removes the node, say), nothing after it runs.
+//
+// Sequence, Repeat, RepeatForever and EndlessSequence name their running member's leaf to the
+// runner (see Action::getSteppingLeaf), so their steps are final: a kind built on one of them
+// cannot add to a step that the runner takes the short way.
 
 #include <initializer_list>
 #include <vector>
@@ -23,7 +27,7 @@ public:
     Sequence* clone() const override;
 
     void startWithTarget(Node* target) override;
-    bool step(double& dt) override;
+    bool step(double& dt) final;
     void stop() override;
     bool isDone() const override { return current_ >= actions_.size(); }
     Action* getSteppingLeaf() override;
@@ -61,7 +65,7 @@ public:
     Repeat* clone() const override;
 
     void startWithTarget(Node* target) override;
-    bool step(double& dt) override;
+    bool step(double& dt) final;
     void stop() override;
     bool isDone() const override { return done_ == times_; }
     Action* getSteppingLeaf() override;
@@ -82,7 +86,7 @@ public:
     RepeatForever* clone() const override;
 
     void startWithTarget(Node* target) override;
-    bool step(double& dt) override;
+    bool step(double& dt) final;
     void stop() override;
     bool isDone() const override { return false; }
     double getDuration() const override;
@@ -110,7 +114,7 @@ public:
     EndlessSequence* clone() const override;
 
     void startWithTarget(Node* target) override;
-    bool step(double& dt) override;
+    bool step(double& dt) final;
     void stop() override;
     bool isDone() const override { return lastStarted_ && last_->isDone(); }
     double getDuration() const override;

@@ -28,11 +28,13 @@ public:
     IntervalAction* clone() const override = 0;
 
     void startWithTarget(Node* target) override;
-    bool step(double& dt) override;
+    // Final, as the runner advances an unfinished interval action without its step (see
+    // Action::getSteppingLeaf): a kind does its part in applyProgress.
+    bool step(double& dt) final;
     bool isDone() const override { return done_; }
     double getElapsed() const { return elapsed_; }
     Action* getSteppingLeaf() override { return done_ ? nullptr : this; }
-    bool advanceUnfinished(double dt) override;
+    bool advanceUnfinished(double dt) final;
 
     // Puts the target in the state of `progress` (0 at the start, 1 at the end). Easing wrappers
     // call it with a reshaped progress, which may leave [0, 1] for curves that overshoot.
