@@ -20,8 +20,10 @@ add_library(asset_painting STATIC
     ${CMAKE_CURRENT_LIST_DIR}/generator/art_pieces.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generator/art_ui.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generator/frame_list.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/generator/frame_trim.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generator/image.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generator/shapes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/generator/sheet_packer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generator/sheet_writer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generator/text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generator/third_party.cpp)

@@ -20,6 +20,10 @@ Rgba paletteColour(const std::string& name, bool* known) {
     return it != palette.end() ? it->second : Rgba{200, 200, 200, 255};
 }
 
+bool isCutToLength(const std::string& style) {
+    return style == "line" || style == "line_glow";
+}
+
 bool paintFrame(const FrameRecipe& recipe, const Font& font, Image& out, std::string& error) {
     out = Image(recipe.width, recipe.height);
     const std::string& style = recipe.style;

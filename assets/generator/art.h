@@ -28,6 +28,10 @@ namespace assetgen {
 // The palette entry of a colour name; `known` is false for a name outside the palette.
 Rgba paletteColour(const std::string& name, bool* known = nullptr);
 
+// Whether frames of the style are tiles that the game cuts to length from their rectangle (the
+// chain's link line), so that a sheet stores them whole rather than trimmed.
+bool isCutToLength(const std::string& style);
+
 // Paints the frame; false (with `error`) for an unknown style or colour.
 bool paintFrame(const FrameRecipe& recipe, const Font& font, Image& out, std::string& error);
 

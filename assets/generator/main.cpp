@@ -77,7 +77,7 @@ bool writeSheets(const fs::path& source, const fs::path& pack, const Font& font,
                         recipe.name + " is already in " + it->second;
                 return false;
             }
-            PaintedFrame frame{recipe.name, {}};
+            PaintedFrame frame{recipe.name, {}, isCutToLength(recipe.style)};
             std::string paintError;
             if (!paintFrame(recipe, font, frame.image, paintError)) {
                 error = listPath.string() + ":" + std::to_string(recipe.line) + ": " + paintError;

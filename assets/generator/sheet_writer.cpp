@@ -1,45 +1,51 @@
 #include "sheet_writer.h"
 
-#include <algorithm>
 #include <fstream>
-#include <numeric>
+#include <map>
+#include <tuple>
+
+#include "sheet_packer.h"
 
 namespace assetgen {
 
 namespace {
-constexpr int kPadding = 2;
+
+// A multiple of one half, from twice its value: "3", "-1.5".
+std::string halves(int twice) {
+    std::string whole = std::to_string(twice / 2);
+    if (twice % 2 == 0) return whole;
+    return (twice < 0 && twice / 2 == 0 ? "-" : "") + whole + ".5";
 }
 
-std::vector<PackedFrame> packFrames(const std::vector<PaintedFrame>& frames, int maxWidth,
-                                    int& sheetWidth, int& sheetHeight) {
-    std::vector<std::size_t> order(frames.size());
-    std::iota(order.begin(), order.end(), 0);
-    // Tallest first keeps the shelves tight; the name breaks ties so the output is stable.
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (frames[a].image.height() != frames[b].image.height())
-            return frames[a].image.height() > frames[b].image.height();
-        return frames[a].name < frames[b].name;
-    });
-    int widest = 0;
-    for (const auto& f : frames) widest = std::max(widest, f.image.width() + 2 * kPadding);
-    const int width = std::max(maxWidth, widest);
-    std::vector<PackedFrame> packed(frames.size());
-    int x = kPadding, y = kPadding, shelfHeight = 0, usedWidth = 0;
-    for (std::size_t index : order) {
-        const Image& image = frames[index].image;
-        if (x + image.width() + kPadding > width) {
-            x = kPadding;
-            y += shelfHeight + kPadding;
-            shelfHeight = 0;
-        }
-        packed[index] = {frames[index].name, x, y, image.width(), image.height()};
-        x += image.width() + kPadding;
-        usedWidth = std::max(usedWidth, x);
-        shelfHeight = std::max(shelfHeight, image.height());
+}  // namespace
+
+PackedSheet packFrames(const std::vector<PaintedFrame>& frames, int maxWidth) {
+    PackedSheet sheet;
+    std::vector<Image> parts;         // the stored pictures, each once
+    std::vector<std::size_t> partOf;  // for each frame
+    std::map<std::tuple<int, int, std::vector<std::uint8_t>>, std::size_t> partByPixels;
+    for (const PaintedFrame& frame : frames) {
+        const Image& image = frame.image;
+        const TexelRect shown =
+            frame.keepWhole ? TexelRect{0, 0, image.width(), image.height()} : visibleBounds(image);
+        Image part = cropped(image, shown);
+        const auto [found, fresh] = partByPixels.try_emplace(
+            std::tuple{part.width(), part.height(), part.pixels()}, parts.size());
+        if (fresh) parts.push_back(std::move(part));
+        partOf.push_back(found->second);
+        sheet.frames.push_back({frame.name, 0, 0, shown, image.width(), image.height()});
     }
-    sheetWidth = std::max(usedWidth, 1);
-    sheetHeight = y + shelfHeight + kPadding;
-    return packed;
+    std::vector<BoxSize> boxes;
+    for (const Image& part : parts) boxes.push_back({part.width(), part.height()});
+    const SheetLayout layout = packBoxes(boxes, maxWidth);
+    sheet.picture = Image(layout.width, layout.height);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        sheet.picture.paste(parts[i], layout.places[i].x, layout.places[i].y);
+    for (std::size_t i = 0; i < sheet.frames.size(); ++i) {
+        sheet.frames[i].x = layout.places[partOf[i]].x;
+        sheet.frames[i].y = layout.places[partOf[i]].y;
+    }
+    return sheet;
 }
 
 std::string sheetPlist(const std::vector<PackedFrame>& packed, const std::string& textureName,
@@ -48,16 +54,22 @@ std::string sheetPlist(const std::vector<PackedFrame>& packed, const std::string
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
         "    <key>frames</key>\n    <dict>\n";
     for (const PackedFrame& f : packed) {
-        const std::string w = std::to_string(f.width);
-        const std::string h = std::to_string(f.height);
+        const TexelRect& s = f.shown;
+        const std::string size =
+            "{" + std::to_string(s.width) + "," + std::to_string(s.height) + "}";
+        // From the whole picture's centre to the stored part's centre, y up.
+        const int twiceOffsetX = 2 * s.x + s.width - f.sourceWidth;
+        const int twiceOffsetY = f.sourceHeight - 2 * s.y - s.height;
         out += "        <key>" + f.name + "</key>\n        <dict>\n";
         out += "            <key>frame</key><string>{{" + std::to_string(f.x) + "," +
-               std::to_string(f.y) + "},{" + w + "," + h + "}}</string>\n";
-        out += "            <key>offset</key><string>{0,0}</string>\n";
+               std::to_string(f.y) + "}," + size + "}</string>\n";
+        out += "            <key>offset</key><string>{" + halves(twiceOffsetX) + "," +
+               halves(twiceOffsetY) + "}</string>\n";
         out += "            <key>rotated</key><false/>\n";
-        out += "            <key>sourceColorRect</key><string>{{0,0},{" + w + "," + h +
-               "}}</string>\n";
-        out += "            <key>sourceSize</key><string>{" + w + "," + h + "}</string>\n";
+        out += "            <key>sourceColorRect</key><string>{{" + std::to_string(s.x) + "," +
+               std::to_string(s.y) + "}," + size + "}</string>\n";
+        out += "            <key>sourceSize</key><string>{" + std::to_string(f.sourceWidth) + "," +
+               std::to_string(f.sourceHeight) + "}</string>\n";
         out += "        </dict>\n";
     }
     out += "    </dict>\n    <key>metadata</key>\n    <dict>\n";
@@ -72,18 +84,14 @@ std::string sheetPlist(const std::vector<PackedFrame>& packed, const std::string
 bool writeSheet(const std::vector<PaintedFrame>& frames, const std::string& base,
                 const std::string& pngDirectory, const std::string& plistDirectory,
                 std::string& error) {
-    int width = 0, height = 0;
-    const std::vector<PackedFrame> packed = packFrames(frames, 1024, width, height);
-    Image sheet(width, height);
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        sheet.paste(frames[i].image, packed[i].x, packed[i].y);
+    const PackedSheet sheet = packFrames(frames, 1024);
     const std::string pngName = base + ".png";
-    if (!writePng(sheet, pngDirectory + "/" + pngName)) {
+    if (!writePng(sheet.picture, pngDirectory + "/" + pngName)) {
         error = "cannot write " + pngDirectory + "/" + pngName;
         return false;
     }
     std::ofstream plist(plistDirectory + "/" + base + ".plist", std::ios::binary);
-    plist << sheetPlist(packed, pngName, width, height);
+    plist << sheetPlist(sheet.frames, pngName, sheet.picture.width(), sheet.picture.height());
     if (!plist) {
         error = "cannot write " + plistDirectory + "/" + base + ".plist";
         return false;

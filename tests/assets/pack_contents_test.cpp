@@ -25,6 +25,7 @@ struct FrameLine {
     std::string name;
     int width = 0;
     int height = 0;
+    std::string style;
 };
 
 // Every line of every list in assets/sheets/.
@@ -36,7 +37,8 @@ std::vector<FrameLine> listedFrames() {
         for (const auto& words :
              readWordLines(readSourceFile("sheets/" + entry.path().filename().string())))
             if (words.size() >= 4)
-                frames.push_back({sheet, words[0], std::stoi(words[1]), std::stoi(words[2])});
+                frames.push_back(
+                    {sheet, words[0], std::stoi(words[1]), std::stoi(words[2]), words[3]});
     }
     return frames;
 }
@@ -87,6 +89,19 @@ TEST_F(PackContents, EverySheetListLoadsWithEveryFrameAtItsListedSize) {
         ASSERT_NE(frame, nullptr) << line.name << " of " << line.sheet;
         EXPECT_EQ(frame->getOriginalSize().width, static_cast<float>(line.width)) << line.name;
         EXPECT_EQ(frame->getOriginalSize().height, static_cast<float>(line.height)) << line.name;
+        // The stored part lies inside the whole picture; the link line's tiles, which the board
+        // cuts to length from their rectangle, are stored whole.
+        const engine::Size whole = frame->getOriginalSize();
+        const engine::Size part = frame->getTrimmedSize();
+        const engine::Vec2 corner{(whole.width - part.width) / 2 + frame->getOffset().x,
+                                  (whole.height - part.height) / 2 + frame->getOffset().y};
+        EXPECT_TRUE(corner.x >= 0 && corner.y >= 0 && corner.x + part.width <= whole.width &&
+                    corner.y + part.height <= whole.height)
+            << line.name;
+        if (line.style == "line" || line.style == "line_glow") {
+            EXPECT_EQ(part, whole) << line.name;
+            EXPECT_EQ(frame->getOffset(), engine::Vec2()) << line.name;
+        }
     }
     EXPECT_EQ(missingAssetLines(), std::vector<std::string>{});
 }
