@@ -84,7 +84,8 @@ std::string sheetPlist(const std::vector<PackedFrame>& packed, const std::string
 bool writeSheet(const std::vector<PaintedFrame>& frames, const std::string& base,
                 const std::string& pngDirectory, const std::string& plistDirectory,
                 std::string& error) {
-    const PackedSheet sheet = packFrames(frames, 1024);
+    // Up to 2048 wide, the dialogs' large panels find room side by side.
+    const PackedSheet sheet = packFrames(frames, 2048);
     const std::string pngName = base + ".png";
     if (!writePng(sheet.picture, pngDirectory + "/" + pngName)) {
         error = "cannot write " + pngDirectory + "/" + pngName;
