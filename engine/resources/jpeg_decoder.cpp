@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "engine/resources/picture_formats.h"
+#include "engine/resources/pixel_memory.h"
 
 namespace engine {
 namespace {
@@ -84,7 +85,8 @@ void cmykToRgba(std::uint8_t* row, std::size_t width) {
     }
 }
 
-bool readJpeg(const std::uint8_t* data, std::size_t size, JpegErrors& errors, DecodedImage& image) {
+bool readJpeg(const std::uint8_t* data, std::size_t size, JpegErrors& errors, DecodedImage& image,
+              PixelBlock& block) {
     JpegReader reader;
     jpeg_decompress_struct& info = reader.info;
     info.err = jpeg_std_error(&errors.manager);
@@ -111,7 +113,7 @@ bool readJpeg(const std::uint8_t* data, std::size_t size, JpegErrors& errors, De
     const std::size_t width = info.output_width;
     image.width = static_cast<int>(info.output_width);
     image.height = static_cast<int>(info.output_height);
-    image.rgba.assign(width * info.output_height * 4, 0);
+    block.allocate(image.rgba, width * info.output_height * 4);
     while (info.output_scanline < info.output_height) {
         std::uint8_t* row = &image.rgba[std::size_t{info.output_scanline} * width * 4];
         JSAMPROW rows[1] = {row};
@@ -130,7 +132,8 @@ bool hasJpegSignature(const std::uint8_t* data, std::size_t size) {
 bool decodeJpeg(const std::uint8_t* data, std::size_t size, DecodedImage& image,
                 std::string& error) {
     JpegErrors errors;
-    if (readJpeg(data, size, errors, image)) return true;
+    PixelBlock block;
+    if (readJpeg(data, size, errors, image, block)) return true;
     image = DecodedImage{};
     if (errors.tooLarge) {
         error = kPictureTooLarge;

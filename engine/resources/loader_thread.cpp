@@ -1,5 +1,7 @@
 #include "engine/resources/loader_thread.h"
 
+#include <sched.h>
+
 #include <algorithm>
 
 #include "engine/base/main_queue.h"
@@ -29,14 +31,24 @@ LoaderThread::~LoaderThread() {
 }
 
 unsigned LoaderThread::workerCount() {
-    return std::clamp(std::thread::hardware_concurrency(), 2u, kMostWorkers);
+    unsigned cores = std::thread::hardware_concurrency();
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        cores = static_cast<unsigned>(CPU_COUNT(&allowed));
+    }
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 2u, kMostWorkers);
 }
 
-void LoaderThread::run(Job job) {
+bool LoaderThread::goesAfter(const Waiting& a, const Waiting& b) {
+    return a.cost != b.cost ? a.cost < b.cost : a.number > b.number;
+}
+
+void LoaderThread::run(Job job, std::uint64_t expectedCost) {
     {
         std::lock_guard lock(mutex_);
         ++inFlight_;
-        jobs_.emplace_back(nextNumber_++, std::move(job));
+        jobs_.push_back(Waiting{expectedCost, nextNumber_++, std::move(job)});
+        std::push_heap(jobs_.begin(), jobs_.end(), goesAfter);
         // Started on first use, so that a run that loads nothing asynchronously has no workers.
         if (workers_.empty()) {
             for (unsigned i = 0; i < workerCount(); ++i) workers_.emplace_back([this] { loop(); });
@@ -53,9 +65,10 @@ void LoaderThread::loop() {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             if (stopping_) return;
-            number = jobs_.front().first;
-            job = std::move(jobs_.front().second);
-            jobs_.pop_front();
+            std::pop_heap(jobs_.begin(), jobs_.end(), goesAfter);
+            number = jobs_.back().number;
+            job = std::move(jobs_.back().job);
+            jobs_.pop_back();
         }
         Completion completion = job ? job() : Completion();
         {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/resources/picture_formats.h"
+#include "engine/resources/pixel_memory.h"
 
 namespace engine {
 namespace {
@@ -64,7 +65,8 @@ struct PngReader {
     ~PngReader() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
 };
 
-bool readPng(PngInput& input, DecodedImage& image, std::vector<png_bytep>& rows) {
+bool readPng(PngInput& input, DecodedImage& image, std::vector<png_bytep>& rows,
+             PixelBlock& block) {
     PngReader reader;
     reader.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &input, failPng, ignorePngWarning);
     if (!reader.png) return false;
@@ -95,7 +97,7 @@ bool readPng(PngInput& input, DecodedImage& image, std::vector<png_bytep>& rows)
     if (png_get_rowbytes(png, info) != std::size_t{width} * 4) png_error(png, "not 8-bit RGBA");
     image.width = static_cast<int>(width);
     image.height = static_cast<int>(height);
-    image.rgba.assign(std::size_t{width} * height * 4, 0);
+    block.allocate(image.rgba, std::size_t{width} * height * 4);
     rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y) rows[y] = &image.rgba[std::size_t{y} * width * 4];
     png_read_image(png, rows.data());
@@ -122,7 +124,8 @@ bool decodePng(const std::uint8_t* data, std::size_t size, DecodedImage& image,
     input.data = data;
     input.size = size;
     std::vector<png_bytep> rows;
-    if (readPng(input, image, rows)) return true;
+    PixelBlock block;
+    if (readPng(input, image, rows, block)) return true;
     image = DecodedImage{};
     error = input.truncated ? std::string(kPictureTruncated) : corruptPicture(input.message);
     return false;

@@ -1,5 +1,6 @@
 #include "engine/resources/texture_cache.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -17,6 +18,13 @@ struct DecodeResult {
     std::optional<DecodedImage> image;
     std::string error;
 };
+
+// The loader starts the largest files first: their decodes take longest.
+std::uint64_t fileSize(const std::string& fullPath) {
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(fullPath, error);
+    return error ? 0 : size;
+}
 
 DecodeResult decodeFile(const std::string& fullPath) {
     DecodeResult result;
@@ -111,7 +119,8 @@ void TextureCache::addImageAsync(const std::string& name, LoadCallback callback)
                 }
                 if (callback) callback(texture);
             };
-        });
+        },
+        fileSize(fullPath));
 }
 
 void TextureCache::waitForPendingLoads() {
