@@ -283,11 +283,11 @@ void blendRow(std::uint32_t* dest, const std::uint8_t* texels, int first, int co
         blendTexels<kTint>(dest + (begin - first), texels + begin * 4, end - begin, shading);
         return;
     }
-    blendTexels<kTint>(dest + (begin - first), texels + begin * 4, opaqueBegin - begin, shading);
+    blendShortRun<kTint>(dest + (begin - first), texels + begin * 4, opaqueBegin - begin, shading);
     blendOpaqueTexels<kTint>(dest + (opaqueBegin - first), texels + opaqueBegin * 4,
                              opaqueEnd - opaqueBegin, shading);
-    blendTexels<kTint>(dest + (opaqueEnd - first), texels + opaqueEnd * 4, end - opaqueEnd,
-                       shading);
+    blendShortRun<kTint>(dest + (opaqueEnd - first), texels + opaqueEnd * 4, end - opaqueEnd,
+                         shading);
 }
 
 // An upright quad whose texture is upright too (u along the columns only, v down the rows only):

@@ -81,6 +81,20 @@ inline bool alphasAre(__m128i texels, __m128i value) {
     return (_mm_movemask_epi8(_mm_cmpeq_epi8(texels, value)) & 0x8888) == 0x8888;
 }
 
+// Four texels over four frame pixels, blended whatever their alpha: the same pixels as
+// blendFour, without its tests, for texels that seldom pass them.
+template <Tint kTint>
+inline void blendFourOfAnyAlpha(std::uint32_t* dest, __m128i source, __m128i tint,
+                                __m128i opacity) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i frame = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest));
+    const __m128i low = blendPair<kTint>(_mm_unpacklo_epi8(source, zero),
+                                         _mm_unpacklo_epi8(frame, zero), tint, opacity);
+    const __m128i high = blendPair<kTint>(_mm_unpackhi_epi8(source, zero),
+                                          _mm_unpackhi_epi8(frame, zero), tint, opacity);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest), _mm_packus_epi16(low, high));
+}
+
 // Four texels over four frame pixels (see blendTexels).
 template <Tint kTint>
 inline void blendFour(std::uint32_t* dest, __m128i source, __m128i tint, __m128i opacity) {
@@ -160,6 +174,28 @@ void blendTexels(std::uint32_t* dest, const std::uint8_t* texels, int count,
         std::memcpy(&texel, texels + i * 4, 4);
         dest[i] = detail::blendOne<kTint>(texel, dest[i], shading);
     }
+}
+
+// blendTexels for a short run, made in place: four at a time when `count` is a multiple of four.
+template <Tint kTint>
+[[gnu::always_inline]] inline void blendShortRun(std::uint32_t* dest, const std::uint8_t* texels,
+                                                 int count, const Shading& shading) {
+#if defined(__SSE2__)
+    if ((count & 3) == 0) {
+        const __m128i tint =
+            _mm_set_epi16(255, static_cast<short>(shading.b), static_cast<short>(shading.g),
+                          static_cast<short>(shading.r), 255, static_cast<short>(shading.b),
+                          static_cast<short>(shading.g), static_cast<short>(shading.r));
+        const __m128i opacity = _mm_set1_epi16(static_cast<short>(shading.alpha));
+        for (int i = 0; i < count; i += 4) {
+            detail::blendFourOfAnyAlpha<kTint>(
+                dest + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i * 4)), tint,
+                opacity);
+        }
+        return;
+    }
+#endif
+    blendTexels<kTint>(dest, texels, count, shading);
 }
 
 // blendTexels for texels that are all opaque: the same pixels, without looking at their alpha.

@@ -172,6 +172,32 @@ TEST_P(SpanBlend, OpaqueTexelsBlendAsTheGeneralWayDoes) {
     }
 }
 
+// Short runs (a picture row's soft ends) are blended without testing each four for clear or
+// opaque texels: the same pixels as the general way, for every length and mix of alphas.
+TEST_P(SpanBlend, ShortRunsBlendAsTheGeneralWayDoes) {
+    std::mt19937 random(37);
+    for (int count = 0; count <= 13; ++count) {
+        for (int trial = 0; trial < 20; ++trial) {
+            BlendRun run = randomRun(random, count, GetParam());
+            std::vector<std::uint32_t> general = run.frame, shortRun = run.frame;
+            blend(GetParam(), general.data(), run.texels.data(), count, run.shading);
+            const auto* texels = reinterpret_cast<const std::uint8_t*>(run.texels.data());
+            switch (GetParam()) {
+                case Tint::none:
+                    blendShortRun<Tint::none>(shortRun.data(), texels, count, run.shading);
+                    break;
+                case Tint::alphaOnly:
+                    blendShortRun<Tint::alphaOnly>(shortRun.data(), texels, count, run.shading);
+                    break;
+                case Tint::full:
+                    blendShortRun<Tint::full>(shortRun.data(), texels, count, run.shading);
+                    break;
+            }
+            ASSERT_EQ(general, shortRun) << count << " texels, trial " << trial;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tints, SpanBlend,
                          ::testing::Values(Tint::none, Tint::alphaOnly, Tint::full),
                          [](const ::testing::TestParamInfo<Tint>& tintInfo) {
