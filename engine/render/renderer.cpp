@@ -15,10 +15,12 @@ Renderer::Renderer(Size design)
     : Renderer(static_cast<int>(std::lround(design.width)),
                static_cast<int>(std::lround(design.height)), design) {}
 
+// The image's bytes come from operator new, aligned for any word, so the canvas may take them as
+// its words.
 Renderer::Renderer(int width, int height, Size design)
     : image_(std::max(width, 0), std::max(height, 0)),
       canvas_(image_.width, image_.height, design,
-              reinterpret_cast<std::uint32_t*>(image_.rgba.data())) {}
+              static_cast<std::uint32_t*>(static_cast<void*>(image_.rgba.data()))) {}
 
 const Image& Renderer::render(Node& root) {
     // Clearing also drops a clip that a node kind left open in the last frame.
