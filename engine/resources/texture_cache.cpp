@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -14,9 +15,22 @@
 namespace engine {
 namespace {
 
+// A picture decoded and made into a texture, on whichever thread read it: the texel rows a
+// texture notes when it gets its pixels are worked out there too, beside the decode, rather than
+// on the main thread in the frame that takes the texture. The texture is set up as
+// Texture::createWithPixels sets one up but not handed to a release pool, which only the main
+// thread may touch: textureFrom hands it over, and one never taken is released with the result.
 struct DecodeResult {
-    std::optional<DecodedImage> image;
-    std::string error;
+    DecodeResult() = default;
+    ~DecodeResult() {
+        if (texture) texture->release();
+    }
+    DecodeResult(const DecodeResult&) = delete;
+    DecodeResult& operator=(const DecodeResult&) = delete;
+
+    bool decoded = false;
+    std::string error;           // why the picture did not decode
+    Texture* texture = nullptr;  // with the reference it was made with
 };
 
 // The loader starts the largest files first: their decodes take longest.
@@ -26,27 +40,32 @@ std::uint64_t fileSize(const std::string& fullPath) {
     return error ? 0 : size;
 }
 
-DecodeResult decodeFile(const std::string& fullPath) {
-    DecodeResult result;
+void decodeFile(const std::string& fullPath, DecodeResult& result) {
     auto bytes = FileSystem::readBytesAt(fullPath);
     if (!bytes) {
         result.error = "cannot read file";
-        return result;
+        return;
     }
-    result.image = decodeImage(bytes->data(), bytes->size(), &result.error);
-    return result;
+    std::optional<DecodedImage> image = decodeImage(bytes->data(), bytes->size(), &result.error);
+    if (!image) return;
+    result.decoded = true;
+    auto* texture = new (std::nothrow) Texture();
+    if (texture && texture->init(image->width, image->height, std::move(image->rgba))) {
+        texture->setPath(fullPath);
+        result.texture = texture;
+    } else {
+        delete texture;
+    }
 }
 
-// Makes the texture on the main thread: objects and the release pool are not shared with the
-// worker.
-Texture* textureFrom(DecodeResult& result, const std::string& name, const std::string& fullPath) {
-    if (!result.image) {
+// The texture of `result` in the main thread's release pool, like any texture just created.
+Texture* textureFrom(DecodeResult& result, const std::string& name) {
+    if (!result.decoded) {
         log("bad picture %s: %s", name.c_str(), result.error.c_str());
         return nullptr;
     }
-    Texture* texture = Texture::createWithPixels(result.image->width, result.image->height,
-                                                 std::move(result.image->rgba));
-    if (texture) texture->setPath(fullPath);
+    Texture* texture = std::exchange(result.texture, nullptr);
+    if (texture) texture->autorelease();
     return texture;
 }
 
@@ -76,8 +95,9 @@ Texture* TextureCache::addImage(const std::string& name) {
     }
     auto found = textures_.find(fullPath);
     if (found != textures_.end()) return found->second.get();
-    DecodeResult result = decodeFile(fullPath);
-    Texture* texture = textureFrom(result, name, fullPath);
+    DecodeResult result;
+    decodeFile(fullPath, result);
+    Texture* texture = textureFrom(result, name);
     if (texture) textures_[fullPath] = texture;
     return texture;
 }
@@ -107,13 +127,14 @@ void TextureCache::addImageAsync(const std::string& name, LoadCallback callback)
     LoaderThread::instance().run(
         [this, fullPath, name, generation,
          callback = std::move(callback)]() mutable -> LoaderThread::Completion {
-            auto result = std::make_shared<DecodeResult>(decodeFile(fullPath));
+            auto result = std::make_shared<DecodeResult>();
+            decodeFile(fullPath, *result);
             --inFlight_;
             return [this, result, fullPath, name, generation,
                     callback = std::exchange(callback, nullptr)] {
                 Texture* texture = textureForName(fullPath);
                 if (!texture) {
-                    texture = textureFrom(*result, name, fullPath);
+                    texture = textureFrom(*result, name);
                     if (texture && generations_[fullPath] == generation)
                         textures_[fullPath] = texture;
                 }
