@@ -76,6 +76,16 @@ inline __m128i blendPair(__m128i texels, __m128i dest, __m128i tint, __m128i opa
 #if defined(__SSE2__)
 namespace detail {
 
+// The tint as two pixels of 16-bit lanes (r, g, b, 255), and the opacity in every lane.
+inline __m128i tintLanes(const Shading& shading) {
+    return _mm_set_epi16(255, static_cast<short>(shading.b), static_cast<short>(shading.g),
+                         static_cast<short>(shading.r), 255, static_cast<short>(shading.b),
+                         static_cast<short>(shading.g), static_cast<short>(shading.r));
+}
+inline __m128i opacityLanes(const Shading& shading) {
+    return _mm_set1_epi16(static_cast<short>(shading.alpha));
+}
+
 // Whether all four alpha bytes of four texels equal the byte in every lane of `value`.
 inline bool alphasAre(__m128i texels, __m128i value) {
     return (_mm_movemask_epi8(_mm_cmpeq_epi8(texels, value)) & 0x8888) == 0x8888;
@@ -138,11 +148,8 @@ void blendTexels(std::uint32_t* dest, const std::uint8_t* texels, int count,
     int i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    const __m128i tint =
-        _mm_set_epi16(255, static_cast<short>(shading.b), static_cast<short>(shading.g),
-                      static_cast<short>(shading.r), 255, static_cast<short>(shading.b),
-                      static_cast<short>(shading.g), static_cast<short>(shading.r));
-    const __m128i opacity = _mm_set1_epi16(static_cast<short>(shading.alpha));
+    const __m128i tint = detail::tintLanes(shading);
+    const __m128i opacity = detail::opacityLanes(shading);
     auto load = [texels](int at) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + at * 4));
     };
@@ -182,11 +189,8 @@ template <Tint kTint>
                                                  int count, const Shading& shading) {
 #if defined(__SSE2__)
     if ((count & 3) == 0) {
-        const __m128i tint =
-            _mm_set_epi16(255, static_cast<short>(shading.b), static_cast<short>(shading.g),
-                          static_cast<short>(shading.r), 255, static_cast<short>(shading.b),
-                          static_cast<short>(shading.g), static_cast<short>(shading.r));
-        const __m128i opacity = _mm_set1_epi16(static_cast<short>(shading.alpha));
+        const __m128i tint = detail::tintLanes(shading);
+        const __m128i opacity = detail::opacityLanes(shading);
         for (int i = 0; i < count; i += 4) {
             detail::blendFourOfAnyAlpha<kTint>(
                 dest + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i * 4)), tint,
@@ -208,12 +212,9 @@ void blendOpaqueTexels(std::uint32_t* dest, const std::uint8_t* texels, int coun
         int i = 0;
 #if defined(__SSE2__)
         const __m128i zero = _mm_setzero_si128();
-        const __m128i tint =
-            _mm_set_epi16(255, static_cast<short>(shading.b), static_cast<short>(shading.g),
-                          static_cast<short>(shading.r), 255, static_cast<short>(shading.b),
-                          static_cast<short>(shading.g), static_cast<short>(shading.r));
+        const __m128i tint = detail::tintLanes(shading);
         // Opaque texels faded by the opacity have exactly the opacity as alpha.
-        const __m128i alpha = _mm_set1_epi16(static_cast<short>(shading.alpha));
+        const __m128i alpha = detail::opacityLanes(shading);
         for (; i + 4 <= count; i += 4) {
             __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i * 4));
             __m128i frame = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));

@@ -59,16 +59,33 @@ BlendRun randomRun(std::mt19937& random, int count, Tint tint) {
     return run;
 }
 
+// The ways a run of texels may be blended: the general one, and those for runs known to be all
+// opaque or short.
+enum class Way { general, opaque, shortRun };
+
+template <Tint kTint>
+void blendBy(Way way, std::uint32_t* dest, const std::uint8_t* texels, int count,
+             const Shading& shading) {
+    switch (way) {
+        case Way::general:
+            return blendTexels<kTint>(dest, texels, count, shading);
+        case Way::opaque:
+            return blendOpaqueTexels<kTint>(dest, texels, count, shading);
+        case Way::shortRun:
+            return blendShortRun<kTint>(dest, texels, count, shading);
+    }
+}
+
 void blend(Tint tint, std::uint32_t* dest, const std::uint32_t* texelWords, int count,
-           const Shading& shading) {
+           const Shading& shading, Way way = Way::general) {
     const auto* texels = reinterpret_cast<const std::uint8_t*>(texelWords);
     switch (tint) {
         case Tint::none:
-            return blendTexels<Tint::none>(dest, texels, count, shading);
+            return blendBy<Tint::none>(way, dest, texels, count, shading);
         case Tint::alphaOnly:
-            return blendTexels<Tint::alphaOnly>(dest, texels, count, shading);
+            return blendBy<Tint::alphaOnly>(way, dest, texels, count, shading);
         case Tint::full:
-            return blendTexels<Tint::full>(dest, texels, count, shading);
+            return blendBy<Tint::full>(way, dest, texels, count, shading);
     }
 }
 
@@ -156,18 +173,7 @@ TEST_P(SpanBlend, OpaqueTexelsBlendAsTheGeneralWayDoes) {
         const int count = static_cast<int>(run.texels.size());
         std::vector<std::uint32_t> general = run.frame, opaque = run.frame;
         blend(GetParam(), general.data(), run.texels.data(), count, run.shading);
-        const auto* texels = reinterpret_cast<const std::uint8_t*>(run.texels.data());
-        switch (GetParam()) {
-            case Tint::none:
-                blendOpaqueTexels<Tint::none>(opaque.data(), texels, count, run.shading);
-                break;
-            case Tint::alphaOnly:
-                blendOpaqueTexels<Tint::alphaOnly>(opaque.data(), texels, count, run.shading);
-                break;
-            case Tint::full:
-                blendOpaqueTexels<Tint::full>(opaque.data(), texels, count, run.shading);
-                break;
-        }
+        blend(GetParam(), opaque.data(), run.texels.data(), count, run.shading, Way::opaque);
         ASSERT_EQ(general, opaque) << "opacity " << opacity;
     }
 }
@@ -181,18 +187,8 @@ TEST_P(SpanBlend, ShortRunsBlendAsTheGeneralWayDoes) {
             BlendRun run = randomRun(random, count, GetParam());
             std::vector<std::uint32_t> general = run.frame, shortRun = run.frame;
             blend(GetParam(), general.data(), run.texels.data(), count, run.shading);
-            const auto* texels = reinterpret_cast<const std::uint8_t*>(run.texels.data());
-            switch (GetParam()) {
-                case Tint::none:
-                    blendShortRun<Tint::none>(shortRun.data(), texels, count, run.shading);
-                    break;
-                case Tint::alphaOnly:
-                    blendShortRun<Tint::alphaOnly>(shortRun.data(), texels, count, run.shading);
-                    break;
-                case Tint::full:
-                    blendShortRun<Tint::full>(shortRun.data(), texels, count, run.shading);
-                    break;
-            }
+            blend(GetParam(), shortRun.data(), run.texels.data(), count, run.shading,
+                  Way::shortRun);
             ASSERT_EQ(general, shortRun) << count << " texels, trial " << trial;
         }
     }
