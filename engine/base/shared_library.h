@@ -58,4 +58,23 @@ private:
     bool complete_ = false;
 };
 
+// The table of `Functions` from the first of `names` that opens, bound by `bind` on the first
+// call (from any thread, once for each table type) and kept for the program's life; nullptr
+// with "cannot open <what>: <reason>" in `error` when it cannot be opened.
+template <class Functions, class Bind>
+const Functions* openLibraryOnce(std::initializer_list<const char*> names, const char* what,
+                                 std::string* error, Bind bind) {
+    static const auto* table = new LibraryTable<Functions>(names, bind);
+    return table->functions(what, error);
+}
+
 }  // namespace engine
+
+// Tables of functions named by an X-list, X(name, ...) for each function. A member for each name,
+// of the type the library's own header gives prefix##name, so that calls through the table are
+// checked as if the library were linked:
+#define ENGINE_LIBRARY_FUNCTION(name, prefix) decltype(&::prefix##name) name = nullptr;
+// And in a bind function, the member bound to the symbol prefix##name; `bound` turns false when
+// one is missing (the others are bound all the same).
+#define ENGINE_LIBRARY_BIND(name, prefix, library, table, bound) \
+    bound = (library).bind((table).name, #prefix #name) && bound;

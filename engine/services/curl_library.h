@@ -6,34 +6,34 @@
 
 #include <string>
 
+#include "engine/base/shared_library.h"
+
 namespace engine {
 
 // The functions the HTTP client calls, named as in curl.h without the "curl_" prefix (curl.h
 // defines some of the prefixed names as macros).
 // clang-format off
-#define ENGINE_CURL_FUNCTIONS(X) \
-    X(global_init)               \
-    X(easy_init)                 \
-    X(easy_setopt)               \
-    X(easy_getinfo)              \
-    X(easy_cleanup)              \
-    X(easy_strerror)             \
-    X(slist_append)              \
-    X(slist_free_all)            \
-    X(multi_init)                \
-    X(multi_cleanup)             \
-    X(multi_wakeup)              \
-    X(multi_add_handle)          \
-    X(multi_remove_handle)       \
-    X(multi_perform)             \
-    X(multi_info_read)           \
-    X(multi_poll)
+#define ENGINE_CURL_FUNCTIONS(X, ...)   \
+    X(global_init, __VA_ARGS__)         \
+    X(easy_init, __VA_ARGS__)           \
+    X(easy_setopt, __VA_ARGS__)         \
+    X(easy_getinfo, __VA_ARGS__)        \
+    X(easy_cleanup, __VA_ARGS__)        \
+    X(easy_strerror, __VA_ARGS__)       \
+    X(slist_append, __VA_ARGS__)        \
+    X(slist_free_all, __VA_ARGS__)      \
+    X(multi_init, __VA_ARGS__)          \
+    X(multi_cleanup, __VA_ARGS__)       \
+    X(multi_wakeup, __VA_ARGS__)        \
+    X(multi_add_handle, __VA_ARGS__)    \
+    X(multi_remove_handle, __VA_ARGS__) \
+    X(multi_perform, __VA_ARGS__)       \
+    X(multi_info_read, __VA_ARGS__)     \
+    X(multi_poll, __VA_ARGS__)
 // clang-format on
 
 struct CurlLibrary {
-#define ENGINE_CURL_MEMBER(name) decltype(&::curl_##name) name = nullptr;
-    ENGINE_CURL_FUNCTIONS(ENGINE_CURL_MEMBER)
-#undef ENGINE_CURL_MEMBER
+    ENGINE_CURL_FUNCTIONS(ENGINE_LIBRARY_FUNCTION, curl_)
 };
 
 // libcurl, opened and initialised once (from any thread); nullptr when it cannot be opened, with

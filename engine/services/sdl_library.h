@@ -7,75 +7,73 @@
 
 #include <string>
 
+#include "engine/base/shared_library.h"
+
 namespace engine {
 
 // The functions called, named as in the headers without the "SDL_" or "Mix_" prefix.
 // clang-format off
-#define ENGINE_SDL_FUNCTIONS(X) \
-    X(InitSubSystem)            \
-    X(QuitSubSystem)            \
-    X(Quit)                     \
-    X(GetError)                 \
-    X(SetHint)                  \
-    X(Delay)                    \
-    X(GetPerformanceCounter)    \
-    X(GetPerformanceFrequency)  \
-    X(GetCurrentVideoDriver)    \
-    X(CreateWindow)             \
-    X(DestroyWindow)            \
-    X(GetWindowSize)            \
-    X(GetWindowID)              \
-    X(CreateRenderer)           \
-    X(DestroyRenderer)          \
-    X(RenderClear)              \
-    X(RenderCopy)               \
-    X(RenderPresent)            \
-    X(CreateTexture)            \
-    X(DestroyTexture)           \
-    X(UpdateTexture)            \
-    X(PollEvent)                \
-    X(PushEvent)                \
-    X(AddEventWatch)            \
-    X(DelEventWatch)            \
-    X(RWFromFile)               \
-    X(RWclose)
+#define ENGINE_SDL_FUNCTIONS(X, ...)        \
+    X(InitSubSystem, __VA_ARGS__)           \
+    X(QuitSubSystem, __VA_ARGS__)           \
+    X(Quit, __VA_ARGS__)                    \
+    X(GetError, __VA_ARGS__)                \
+    X(SetHint, __VA_ARGS__)                 \
+    X(Delay, __VA_ARGS__)                   \
+    X(GetPerformanceCounter, __VA_ARGS__)   \
+    X(GetPerformanceFrequency, __VA_ARGS__) \
+    X(GetCurrentVideoDriver, __VA_ARGS__)   \
+    X(CreateWindow, __VA_ARGS__)            \
+    X(DestroyWindow, __VA_ARGS__)           \
+    X(GetWindowSize, __VA_ARGS__)           \
+    X(GetWindowID, __VA_ARGS__)             \
+    X(CreateRenderer, __VA_ARGS__)          \
+    X(DestroyRenderer, __VA_ARGS__)         \
+    X(RenderClear, __VA_ARGS__)             \
+    X(RenderCopy, __VA_ARGS__)              \
+    X(RenderPresent, __VA_ARGS__)           \
+    X(CreateTexture, __VA_ARGS__)           \
+    X(DestroyTexture, __VA_ARGS__)          \
+    X(UpdateTexture, __VA_ARGS__)           \
+    X(PollEvent, __VA_ARGS__)               \
+    X(PushEvent, __VA_ARGS__)               \
+    X(AddEventWatch, __VA_ARGS__)           \
+    X(DelEventWatch, __VA_ARGS__)           \
+    X(RWFromFile, __VA_ARGS__)              \
+    X(RWclose, __VA_ARGS__)
 // clang-format on
 
 // clang-format off
-#define ENGINE_MIXER_FUNCTIONS(X) \
-    X(Init)                       \
-    X(Quit)                       \
-    X(OpenAudio)                  \
-    X(CloseAudio)                 \
-    X(AllocateChannels)           \
-    X(LoadMUS)                    \
-    X(FreeMusic)                  \
-    X(PlayMusic)                  \
-    X(PauseMusic)                 \
-    X(ResumeMusic)                \
-    X(HaltMusic)                  \
-    X(VolumeMusic)                \
-    X(LoadWAV_RW)                 \
-    X(FreeChunk)                  \
-    X(PlayChannelTimed)           \
-    X(HaltChannel)                \
-    X(Pause)                      \
-    X(Resume)                     \
-    X(Playing)                    \
-    X(Volume)                     \
-    X(SetPanning)
+#define ENGINE_MIXER_FUNCTIONS(X, ...) \
+    X(Init, __VA_ARGS__)               \
+    X(Quit, __VA_ARGS__)               \
+    X(OpenAudio, __VA_ARGS__)          \
+    X(CloseAudio, __VA_ARGS__)         \
+    X(AllocateChannels, __VA_ARGS__)   \
+    X(LoadMUS, __VA_ARGS__)            \
+    X(FreeMusic, __VA_ARGS__)          \
+    X(PlayMusic, __VA_ARGS__)          \
+    X(PauseMusic, __VA_ARGS__)         \
+    X(ResumeMusic, __VA_ARGS__)        \
+    X(HaltMusic, __VA_ARGS__)          \
+    X(VolumeMusic, __VA_ARGS__)        \
+    X(LoadWAV_RW, __VA_ARGS__)         \
+    X(FreeChunk, __VA_ARGS__)          \
+    X(PlayChannelTimed, __VA_ARGS__)   \
+    X(HaltChannel, __VA_ARGS__)        \
+    X(Pause, __VA_ARGS__)              \
+    X(Resume, __VA_ARGS__)             \
+    X(Playing, __VA_ARGS__)            \
+    X(Volume, __VA_ARGS__)             \
+    X(SetPanning, __VA_ARGS__)
 // clang-format on
 
 struct SdlLibrary {
-#define ENGINE_SDL_MEMBER(name) decltype(&::SDL_##name) name = nullptr;
-    ENGINE_SDL_FUNCTIONS(ENGINE_SDL_MEMBER)
-#undef ENGINE_SDL_MEMBER
+    ENGINE_SDL_FUNCTIONS(ENGINE_LIBRARY_FUNCTION, SDL_)
 };
 
 struct MixerLibrary {
-#define ENGINE_MIXER_MEMBER(name) decltype(&::Mix_##name) name = nullptr;
-    ENGINE_MIXER_FUNCTIONS(ENGINE_MIXER_MEMBER)
-#undef ENGINE_MIXER_MEMBER
+    ENGINE_MIXER_FUNCTIONS(ENGINE_LIBRARY_FUNCTION, Mix_)
 };
 
 // Each opened once (from any thread); nullptr when it cannot be opened, with the reason in
