@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/render/pixel_blend.h"
+#include "engine/render/span_blend_avx2.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -210,6 +211,12 @@ void blendOpaqueTexels(std::uint32_t* dest, const std::uint8_t* texels, int coun
         std::memcpy(dest, texels, static_cast<std::size_t>(count) * 4);
     } else {
         int i = 0;
+#if defined(ENGINE_RENDER_AVX2)
+        if (avx2::available()) {
+            i = avx2::fadeOpaqueTexels<kTint == Tint::full>(dest, texels, count, shading.r,
+                                                            shading.g, shading.b, shading.alpha);
+        }
+#endif
 #if defined(__SSE2__)
         const __m128i zero = _mm_setzero_si128();
         const __m128i tint = detail::tintLanes(shading);

@@ -164,17 +164,20 @@ TEST_P(SpanBlend, LongClearAndOpaqueRunsMatchOneByOne) {
 
 // Texels known to be opaque take a way that never looks at their alpha: the same pixels as the
 // general one.
+// Eight at a time where the processor can, then four, then one: lengths that leave each of them
+// a share.
 TEST_P(SpanBlend, OpaqueTexelsBlendAsTheGeneralWayDoes) {
     std::mt19937 random(31);
     for (std::uint32_t opacity : {0u, 1u, 77u, 128u, 254u, 255u}) {
-        BlendRun run = randomRun(random, 67, GetParam());
-        for (std::uint32_t& texel : run.texels) texel |= 0xFF000000u;
-        if (GetParam() != Tint::none) run.shading.alpha = opacity;
-        const int count = static_cast<int>(run.texels.size());
-        std::vector<std::uint32_t> general = run.frame, opaque = run.frame;
-        blend(GetParam(), general.data(), run.texels.data(), count, run.shading);
-        blend(GetParam(), opaque.data(), run.texels.data(), count, run.shading, Way::opaque);
-        ASSERT_EQ(general, opaque) << "opacity " << opacity;
+        for (int count : {1, 4, 7, 8, 13, 67}) {
+            BlendRun run = randomRun(random, count, GetParam());
+            for (std::uint32_t& texel : run.texels) texel |= 0xFF000000u;
+            if (GetParam() != Tint::none) run.shading.alpha = opacity;
+            std::vector<std::uint32_t> general = run.frame, opaque = run.frame;
+            blend(GetParam(), general.data(), run.texels.data(), count, run.shading);
+            blend(GetParam(), opaque.data(), run.texels.data(), count, run.shading, Way::opaque);
+            ASSERT_EQ(general, opaque) << "opacity " << opacity << ", " << count << " texels";
+        }
     }
 }
 
