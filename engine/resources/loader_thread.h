@@ -2,8 +2,9 @@
 // A small pool of worker threads for loads that read and parse files off the main thread. A job
 // runs on a worker and returns the completion, which is posted to the main-thread queue, so it
 // runs on the main thread in a later frame. Jobs run side by side, but their completions are
-// posted in the order the jobs were started, as with one worker. Jobs touch no engine objects
-// (nor anything another job touches); completions may.
+// posted in the order the jobs were started, as with one worker. Jobs touch no engine object that
+// another thread can reach (nor anything another job touches): one a job makes is its own until
+// its completion takes it over on the main thread. Completions may touch anything.
 //
 // Of the jobs waiting for a worker, the one of the largest expected cost goes first (ties in the
 // order they were started): a batch of loads takes as long as its longest decode started last,

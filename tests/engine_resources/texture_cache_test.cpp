@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/base/main_queue.h"
+#include "engine/render/image.h"
+#include "engine/render/png_writer.h"
 #include "fixtures.h"
 
 namespace engine {
@@ -68,6 +73,50 @@ TEST_F(TextureCacheTest, AsyncLoadsCompleteOncePerRequestInALaterDrain) {
     EXPECT_EQ(completions["bad.png"], std::vector<Texture*>{nullptr});
     EXPECT_EQ(completions["absent.png"], std::vector<Texture*>{nullptr});
     EXPECT_EQ(cache.textureForName("a.png"), completions["a.png"][0]);
+}
+
+// The worker makes the texture beside its decode; the main thread only hands it to the release
+// pool. It must come out as a texture made there would, and one whose completion never runs
+// must not be left behind (the sanitizer build's leak check sees it).
+TEST_F(TextureCacheTest, AnAsyncTextureIsMadeAsASynchronousOneIs) {
+    // Rows clear, partly clear and opaque, so that the texel rows differ from row to row.
+    Image picture(5, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            std::uint8_t* texel = &picture.rgba[static_cast<std::size_t>(y * 5 + x) * 4];
+            texel[0] = 9;
+            texel[3] = x < y ? 0 : x == 4 ? 128 : 255;
+        }
+    }
+    const std::vector<std::uint8_t> png = encodePng(picture);
+    folder.write("async.png", png);
+    folder.write("sync.png", png);
+    folder.write("dropped.png", png);
+    auto& cache = TextureCache::instance();
+    drainReleasePool();
+
+    Texture* async = nullptr;
+    cache.addImageAsync("async.png", [&async](Texture* t) { async = t; });
+    cache.waitForPendingLoads();
+    drainMainQueue();
+    ASSERT_NE(async, nullptr);
+    Texture* sync = cache.addImage("sync.png");
+    ASSERT_NE(sync, nullptr);
+    EXPECT_EQ(async->pixels(), sync->pixels());
+    ASSERT_EQ(async->texelRows().size(), 3u);
+    for (std::size_t y = 0; y < 3; ++y) {
+        EXPECT_EQ(async->texelRows()[y].visibleBegin, sync->texelRows()[y].visibleBegin);
+        EXPECT_EQ(async->texelRows()[y].opaqueBegin, sync->texelRows()[y].opaqueBegin);
+        EXPECT_EQ(async->texelRows()[y].opaqueEnd, sync->texelRows()[y].opaqueEnd);
+    }
+    EXPECT_EQ(async->path(), folder.path() + "async.png");
+    EXPECT_TRUE(ReleasePool::current().contains(async));
+    EXPECT_EQ(async->referenceCount(), sync->referenceCount());  // the cache's and the pool's
+
+    cache.addImageAsync("dropped.png", [](Texture*) { ADD_FAILURE() << "dropped, never run"; });
+    cache.waitForPendingLoads();
+    MainQueue::instance().clear();
+    EXPECT_EQ(cache.textureForName("dropped.png"), nullptr);
 }
 
 TEST_F(TextureCacheTest, AWrittenFileDropsItsCachedPicture) {
