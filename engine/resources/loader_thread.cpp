@@ -1,6 +1,8 @@
 #include "engine/resources/loader_thread.h"
 
+#ifdef __linux__
 #include <sched.h>
+#endif
 
 #include <algorithm>
 
@@ -32,10 +34,13 @@ LoaderThread::~LoaderThread() {
 
 unsigned LoaderThread::workerCount() {
     unsigned cores = std::thread::hardware_concurrency();
+#ifdef __linux__
+    // The cores this process may run on, which a container or a pinned run may hold below all.
     cpu_set_t allowed;
     if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
         cores = static_cast<unsigned>(CPU_COUNT(&allowed));
     }
+#endif
     return std::clamp(cores > 1 ? cores - 1 : 1u, 2u, kMostWorkers);
 }
 
