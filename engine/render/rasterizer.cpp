@@ -266,7 +266,8 @@ void paintTexture(const Target& target, const QuadSpans& spans, const AffineTran
 }
 
 // Texels [first, first + count) of one texture row over `count` frame pixels: the clear texels
-// at its ends left out, its opaque run taken as opaque, the rest blended texel by texel.
+// at its ends left out, its opaque run taken as opaque, the soft ends between blended as short
+// runs.
 template <Tint kTint>
 void blendRow(std::uint32_t* dest, const std::uint8_t* texels, int first, int count,
               const TexelRow& row, const Shading& shading) {
@@ -275,7 +276,7 @@ void blendRow(std::uint32_t* dest, const std::uint8_t* texels, int first, int co
     if (begin >= end) return;
     int opaqueBegin = std::clamp<int>(row.opaqueBegin, begin, end);
     int opaqueEnd = std::clamp<int>(row.opaqueEnd, opaqueBegin, end);
-    // The pieces either side of the opaque run take in opaque texels up to a multiple of four,
+    // The soft ends either side of the opaque run take in opaque texels up to a multiple of four,
     // which blend four at a time (to the same pixels) instead of one by one.
     opaqueBegin += (begin - opaqueBegin) & 3;
     opaqueEnd -= (opaqueEnd - end) & 3;

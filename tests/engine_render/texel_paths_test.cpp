@@ -102,7 +102,7 @@ struct Drawing {
 };
 
 // The frame after a noisy, partly transparent background and the picture with its bottom left
-// at `at` (design units), inside a clip over part of the frame when `clipped`.
+// at `at` (design units), inside a clip over a rectangle of the frame when `clipped`.
 std::vector<std::uint32_t> drawn(const Texture& background, const Texture& picture, bool rotated,
                                  Vec2 at, const Drawing& drawing) {
     SoftwareCanvas canvas(kFrame, kFrame, Size(kFrame, kFrame));
