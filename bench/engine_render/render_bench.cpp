@@ -45,6 +45,15 @@ engine::Texture* discTexture() {
 
 enum class Kind { upright, turnedAndScaled, faded, tinted };
 
+void renderEachIteration(benchmark::State& state, engine::Scene& scene) {
+    engine::Renderer renderer;
+    for (auto _ : state) {
+        const engine::Image& frame = renderer.render(scene);
+        benchmark::DoNotOptimize(frame.rgba.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 void drawFrame(benchmark::State& state, Kind kind) {
     engine::SceneRunner::instance().reset();
     engine::Random::seed(7);
@@ -65,12 +74,7 @@ void drawFrame(benchmark::State& state, Kind kind) {
         if (kind == Kind::tinted) sprite->setColor({255, 200, 120});
         scene->addChild(sprite);
     }
-    engine::Renderer renderer;
-    for (auto _ : state) {
-        const engine::Image& frame = renderer.render(*scene);
-        benchmark::DoNotOptimize(frame.rgba.data());
-        benchmark::ClobberMemory();
-    }
+    renderEachIteration(state, *scene);
     state.SetItemsProcessed(state.iterations() * kSprites);
     scene.reset();
     engine::SceneRunner::instance().reset();
@@ -122,7 +126,7 @@ void peerFrame(benchmark::State& state, Kind kind) {
     engine::RefPtr<engine::Texture> disc = discTexture();
     std::vector<std::uint32_t> discPixels(static_cast<std::size_t>(kSide) * kSide);
     for (std::size_t i = 0; i < discPixels.size(); ++i) {
-        const std::uint8_t* p = disc->pixels().data() + i * 4;
+        const auto p = disc->pixel(static_cast<int>(i % kSide), static_cast<int>(i / kSide));
         auto pre = [&](int c) { return static_cast<std::uint32_t>((p[c] * p[3] + 127) / 255); };
         discPixels[i] = pre(0) | pre(1) << 8 | pre(2) << 16 | std::uint32_t{p[3]} << 24;
     }
@@ -194,5 +198,60 @@ void peerFrame(benchmark::State& state, Kind kind) {
 }
 
 RENDER_CASES(peerFrame);
+
+// --- The screen's background -------------------------------------------------------------------
+
+// A full-screen opaque picture at its own size over the cleared frame, as every screen of the
+// game starts. The texture cache keeps such a picture (a JPEG) as RGB; kept as RGBA it is copied
+// as it is. The peer composites the same RGB bytes (its 24-bit format) over its frame.
+std::vector<std::uint8_t> backgroundRgb() {
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(kWidth) * kHeight * 3);
+    for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<std::uint8_t>(i * 7 / 5);
+    return rgb;
+}
+
+void drawBackground(benchmark::State& state, engine::TexelFormat format) {
+    engine::SceneRunner::instance().reset();
+    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
+    std::vector<std::uint8_t> rgb = backgroundRgb();
+    std::vector<std::uint8_t> rgba;
+    for (std::size_t i = 0; i < rgb.size(); i += 3) {
+        rgba.insert(rgba.end(), {rgb[i], rgb[i + 1], rgb[i + 2], 255});
+    }
+    engine::Texture* texture =
+        format == engine::TexelFormat::rgb
+            ? engine::Texture::createWithRgb(kWidth, kHeight, std::move(rgb))
+            : engine::Texture::createWithPixels(kWidth, kHeight, std::move(rgba));
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
+    sprite->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+    scene->addChild(sprite);
+    renderEachIteration(state, *scene);
+    scene.reset();
+    engine::SceneRunner::instance().reset();
+}
+
+void peerBackground(benchmark::State& state) {
+    std::vector<std::uint8_t> rgb = backgroundRgb();
+    pixman_image_t* source = pixman_image_create_bits(
+        PIXMAN_b8g8r8, kWidth, kHeight, reinterpret_cast<std::uint32_t*>(rgb.data()), kWidth * 3);
+    std::vector<std::uint32_t> frame(static_cast<std::size_t>(kWidth) * kHeight);
+    pixman_image_t* dest =
+        pixman_image_create_bits(PIXMAN_a8b8g8r8, kWidth, kHeight, frame.data(), kWidth * 4);
+    const pixman_color_t black{0, 0, 0, 0xFFFF};
+    const pixman_box32_t whole{0, 0, kWidth, kHeight};
+    for (auto _ : state) {
+        pixman_image_fill_boxes(PIXMAN_OP_SRC, dest, &black, 1, &whole);
+        pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, dest, 0, 0, 0, 0, 0, 0, kWidth,
+                                 kHeight);
+        benchmark::DoNotOptimize(frame.data());
+        benchmark::ClobberMemory();
+    }
+    pixman_image_unref(dest);
+    pixman_image_unref(source);
+}
+
+BENCHMARK_CAPTURE(drawBackground, Rgb, engine::TexelFormat::rgb)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawBackground, Rgba, engine::TexelFormat::rgba)->Unit(benchmark::kMillisecond);
+BENCHMARK(peerBackground)->Unit(benchmark::kMillisecond);
 
 }  // namespace

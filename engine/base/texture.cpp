@@ -8,6 +8,10 @@ Texture* Texture::createWithPixels(int width, int height, std::vector<std::uint8
     return createObject<Texture>(width, height, std::move(rgba));
 }
 
+Texture* Texture::createWithRgb(int width, int height, std::vector<std::uint8_t> rgb) {
+    return createObject<Texture>(width, height, std::move(rgb), TexelFormat::rgb);
+}
+
 Texture* Texture::createSolid(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b,
                               std::uint8_t a) {
     if (width <= 0 || height <= 0) return nullptr;
@@ -21,20 +25,29 @@ Texture* Texture::createSolid(int width, int height, std::uint8_t r, std::uint8_
     return createWithPixels(width, height, std::move(rgba));
 }
 
-bool Texture::init(int width, int height, std::vector<std::uint8_t> rgba) {
+bool Texture::init(int width, int height, std::vector<std::uint8_t> texels, TexelFormat format) {
     if (width <= 0 || height <= 0) return false;
-    if (rgba.size() != static_cast<std::size_t>(width) * height * 4) return false;
+    const std::size_t bytes = format == TexelFormat::rgb ? 3 : 4;
+    if (texels.size() != static_cast<std::size_t>(width) * height * bytes) return false;
     width_ = width;
     height_ = height;
-    pixels_ = std::move(rgba);
-    rows_ = findTexelRows(pixels_.data(), width, height);
+    format_ = format;
+    texels_ = std::move(texels);
+    rows_.clear();
+    if (format == TexelFormat::rgba) rows_ = findTexelRows(texels_.data(), width, height);
     return true;
 }
 
-const std::uint8_t* Texture::pixel(int x, int y) const {
+std::array<std::uint8_t, 4> Texture::pixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    return &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    const std::size_t at = static_cast<std::size_t>(y) * width_ + x;
+    if (format_ == TexelFormat::rgb) {
+        const std::uint8_t* p = &texels_[at * 3];
+        return {p[0], p[1], p[2], 255};
+    }
+    const std::uint8_t* p = &texels_[at * 4];
+    return {p[0], p[1], p[2], p[3]};
 }
 
 }  // namespace engine

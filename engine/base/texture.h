@@ -1,7 +1,11 @@
 #pragma once
-// A picture in memory: straight (not premultiplied) RGBA, 8 bits a channel, rows from the top.
-// The software renderer samples it; the texture cache (resources) makes them from files.
+// A picture in memory: straight (not premultiplied) colour, 8 bits a channel, rows from the top.
+// A picture with see-through texels keeps four bytes a texel (RGBA); a fully opaque one (a JPEG,
+// a PNG whose every alpha is 255) may keep three (RGB), a quarter less memory, and reads as RGBA
+// with alpha 255. The software renderer samples it; the texture cache (resources) makes them from
+// files.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,24 +16,38 @@
 
 namespace engine {
 
+// How a texture keeps its texels.
+enum class TexelFormat : std::uint8_t {
+    rgba,  // four bytes a texel: R, G, B, A
+    rgb,   // three bytes a texel: R, G, B, every texel opaque
+};
+
 class Texture : public Object {
 public:
-    // A texture holding a copy of `rgba` (width * height * 4 bytes); nullptr for a bad size.
+    // A texture holding `rgba` (width * height * 4 bytes), kept as given; nullptr for a bad size.
     static Texture* createWithPixels(int width, int height, std::vector<std::uint8_t> rgba);
+    // A fully opaque texture holding `rgb` (width * height * 3 bytes); nullptr for a bad size.
+    static Texture* createWithRgb(int width, int height, std::vector<std::uint8_t> rgb);
     // A texture of one solid colour, handy for tests and placeholders.
     static Texture* createSolid(int width, int height, std::uint8_t r, std::uint8_t g,
                                 std::uint8_t b, std::uint8_t a);
 
-    bool init(int width, int height, std::vector<std::uint8_t> rgba);
+    // Takes `texels` (width * height * 3 or 4 bytes, as `format` says).
+    bool init(int width, int height, std::vector<std::uint8_t> texels,
+              TexelFormat format = TexelFormat::rgba);
 
     int width() const { return width_; }
     int height() const { return height_; }
     Size contentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-    // Where each row's clear and opaque texels are (one entry a row, or none).
+    TexelFormat format() const { return format_; }
+    int bytesPerTexel() const { return format_ == TexelFormat::rgb ? 3 : 4; }
+    // The stored texels: width * height * bytesPerTexel() bytes, in the order format() gives.
+    const std::vector<std::uint8_t>& texels() const { return texels_; }
+    // Where each row's clear and opaque texels are (one entry a row, or none; none for an RGB
+    // texture, whose texels are all opaque).
     const std::vector<TexelRow>& texelRows() const { return rows_; }
-    // The RGBA bytes of one pixel; x and y are clamped to the picture.
-    const std::uint8_t* pixel(int x, int y) const;
+    // The RGBA of one texel (alpha 255 for an RGB texture); x and y are clamped to the picture.
+    std::array<std::uint8_t, 4> pixel(int x, int y) const;
 
     // Whether a picture drawn larger or smaller is smoothed between texels (on by default) or
     // shows its texels as they are (tiled lines turn it off so that tile seams stay sharp). The
@@ -45,9 +63,10 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    std::vector<std::uint8_t> texels_;
     std::vector<TexelRow> rows_;
     std::string path_;
+    TexelFormat format_ = TexelFormat::rgba;
     bool smoothSampling_ = true;
 };
 

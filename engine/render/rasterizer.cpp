@@ -9,6 +9,7 @@
 #include "engine/render/pixel_blend.h"
 #include "engine/render/row_coordinates.h"
 #include "engine/render/span_blend.h"
+#include "engine/render/texel_formats.h"
 
 namespace engine::raster {
 namespace {
@@ -134,7 +135,10 @@ private:
 // Nearest-texel reads from a rectangle of a texture. Coordinates are clamped to the rectangle so
 // that rounding at a quad's edge never reads a neighbouring picture of a sheet; a span whose two
 // ends lie inside needs no clamping in between, as the coordinates move in a straight line.
+template <TexelFormat kFormat>
 struct Sampler {
+    static constexpr int kBytes = kTexelBytes<kFormat>;
+
     const std::uint8_t* texels = nullptr;
     Fixed stride = 0;  // texels a row
     Fixed minX = 0, maxX = 0, minY = 0, maxY = 0;
@@ -148,10 +152,10 @@ struct Sampler {
     }
     std::uint32_t unclamped(Fixed u, Fixed v) const { return at(u >> 16, v >> 16); }
     std::uint32_t at(Fixed x, Fixed y) const {
-        std::uint32_t word;
-        std::memcpy(&word, texels + (y * stride + x) * 4, 4);
-        return word;
+        return loadTexel<kFormat>(texels + (y * stride + x) * kBytes);
     }
+    // The texels of row y from column x on.
+    const std::uint8_t* row(Fixed x, Fixed y) const { return texels + (y * stride + x) * kBytes; }
 };
 
 // How a span reads its texels: clamped, free in both directions, or along one texture row.
@@ -160,18 +164,40 @@ enum class Fetch { clamped, unclamped, row };
 // Texels are gathered this many at a time, then blended as a run.
 constexpr int kChunk = 64;
 
+// blendTexels for `count` texels side by side in a texture: an RGB texture's are widened to RGBA
+// words a chunk at a time (straight into the frame when nothing multiplies them, as opaque
+// texels replace what is there) and blended as the opaque texels they are.
+template <Tint kTint, TexelFormat kFormat>
+void blendTexelRun(std::uint32_t* dest, const std::uint8_t* texels, int count,
+                   const Shading& shading) {
+    if constexpr (kFormat == TexelFormat::rgba) {
+        blendTexels<kTint>(dest, texels, count, shading);
+    } else if constexpr (kTint == Tint::none) {
+        widenRgb(dest, texels, count);
+    } else {
+        alignas(16) std::uint32_t wide[kChunk];
+        for (int start = 0; start < count; start += kChunk) {
+            const int n = std::min(kChunk, count - start);
+            widenRgb(wide, texels + start * 3, n);
+            blendOpaqueTexels<kTint>(dest + start, reinterpret_cast<const std::uint8_t*>(wide), n,
+                                     shading);
+        }
+    }
+}
+
 // One row of a textured quad: `count` pixels from `dest`, texture coordinates (u, v) stepping by
 // (du, dv). A clipped-away pixel reads as a clear texel, which leaves the frame unchanged.
-template <Tint kTint, bool kClipped, Fetch kFetch>
+template <Tint kTint, bool kClipped, Fetch kFetch, TexelFormat kFormat>
 void paintTexturedSpan(std::uint32_t* dest, const std::uint8_t* clip, int count, Fixed u, Fixed v,
-                       Fixed du, Fixed dv, const Sampler& sampler, const Shading& shading) {
-    const std::uint8_t* row =
-        kFetch == Fetch::row ? sampler.texels + (v >> 16) * sampler.stride * 4 : nullptr;
+                       Fixed du, Fixed dv, const Sampler<kFormat>& sampler,
+                       const Shading& shading) {
+    constexpr int kBytes = kTexelBytes<kFormat>;
+    const std::uint8_t* row = kFetch == Fetch::row ? sampler.row(0, v >> 16) : nullptr;
     if constexpr (kFetch == Fetch::row && !kClipped) {
         if (du == Fixed{1} << 16) {
             // One texel a pixel along a texture row: the texels of the span lie side by side in
             // the texture already, so they are blended from there without gathering them.
-            blendTexels<kTint>(dest, row + (u >> 16) * 4, count, shading);
+            blendTexelRun<kTint, kFormat>(dest, row + (u >> 16) * kBytes, count, shading);
             return;
         }
     }
@@ -181,7 +207,7 @@ void paintTexturedSpan(std::uint32_t* dest, const std::uint8_t* clip, int count,
         for (int i = 0; i < n; ++i, u += du, v += dv) {
             std::uint32_t texel;
             if constexpr (kFetch == Fetch::row) {
-                std::memcpy(&texel, row + (u >> 16) * 4, 4);
+                texel = loadTexel<kFormat>(row + (u >> 16) * kBytes);
             } else if constexpr (kFetch == Fetch::unclamped) {
                 texel = sampler.unclamped(u, v);
             } else {
@@ -192,12 +218,19 @@ void paintTexturedSpan(std::uint32_t* dest, const std::uint8_t* clip, int count,
             }
             texels[i] = texel;
         }
-        blendTexels<kTint>(dest + start, reinterpret_cast<const std::uint8_t*>(texels), n, shading);
+        const auto* gathered = reinterpret_cast<const std::uint8_t*>(texels);
+        if constexpr (kFormat == TexelFormat::rgb && !kClipped) {
+            blendOpaqueTexels<kTint>(dest + start, gathered, n, shading);
+        } else {
+            blendTexels<kTint>(dest + start, gathered, n, shading);
+        }
     }
 }
 
+template <TexelFormat kFormat>
 void markTexturedSpan(std::uint8_t* stencil, int count, Fixed u, Fixed v, Fixed du, Fixed dv,
-                      const Sampler& sampler, std::uint32_t tintAlpha, std::uint32_t alphaMin) {
+                      const Sampler<kFormat>& sampler, std::uint32_t tintAlpha,
+                      std::uint32_t alphaMin) {
     for (int i = 0; i < count; ++i, u += du, v += dv) {
         std::uint32_t alpha = pixel::mul255(pixel::alphaOf(sampler.clamped(u, v)), tintAlpha);
         if (alpha >= alphaMin) stencil[i] = 1;
@@ -230,9 +263,9 @@ AffineTransform unitToTexels(const Rect& source, bool rotated) {
     return {source.size.width, 0, 0, -source.size.height, source.minX(), source.maxY()};
 }
 
-template <Tint kTint, bool kClipped>
+template <Tint kTint, bool kClipped, TexelFormat kFormat>
 void paintTexture(const Target& target, const QuadSpans& spans, const AffineTransform& toTexels,
-                  const Sampler& sampler, const Shading& shading) {
+                  const Sampler<kFormat>& sampler, const Shading& shading) {
     const Fixed du = fixedStep(toTexels.a);
     const Fixed dv = fixedStep(toTexels.b);
     // When u does not change down the rows (an upright quad), a row starting in the same column
@@ -294,9 +327,9 @@ void blendRow(std::uint32_t* dest, const std::uint8_t* texels, int first, int co
 // An upright quad whose texture is upright too (u along the columns only, v down the rows only):
 // every row starts at the same u and covers the same columns, so a row costs only its v. The
 // pixels are those paintTexture gives.
-template <Tint kTint, bool kClipped>
+template <Tint kTint, bool kClipped, TexelFormat kFormat>
 void paintUpright(const Target& target, const QuadSpans& spans, const AffineTransform& toTexels,
-                  const Sampler& sampler, const TexelRow* rows, const Shading& shading) {
+                  const Sampler<kFormat>& sampler, const TexelRow* rows, const Shading& shading) {
     int begin = 0, end = 0;
     spans.uprightColumns(begin, end);
     int top = 0, bottom = 0;
@@ -317,12 +350,12 @@ void paintUpright(const Target& target, const QuadSpans& spans, const AffineTran
         const bool inside = uInside && texelRow >= sampler.minY && texelRow <= sampler.maxY;
         if (!kClipped && inside && du == Fixed{1} << 16) {
             // One texel a pixel (a picture at its own size): blended from the texture's row.
-            const std::uint8_t* texels = sampler.texels + texelRow * sampler.stride * 4;
             const int first = static_cast<int>(u >> 16);
-            if (rows) {
-                blendRow<kTint>(dest, texels, first, count, rows[texelRow], shading);
+            if (kFormat == TexelFormat::rgba && rows) {
+                blendRow<kTint>(dest, sampler.row(0, texelRow), first, count, rows[texelRow],
+                                shading);
             } else {
-                blendTexels<kTint>(dest, texels + first * 4, count, shading);
+                blendTexelRun<kTint, kFormat>(dest, sampler.row(first, texelRow), count, shading);
             }
         } else if (inside) {
             paintTexturedSpan<kTint, kClipped, Fetch::row>(dest, clip, count, u, v, du, 0, sampler,
@@ -349,9 +382,9 @@ void paintUpright(const Target& target, const QuadSpans& spans, const AffineTran
     }
 }
 
-template <Tint kTint>
+template <Tint kTint, TexelFormat kFormat>
 void paintTexture(const Target& target, const QuadSpans& spans, const AffineTransform& toTexels,
-                  const Sampler& sampler, const TexelRow* rows, const Shading& shading) {
+                  const Sampler<kFormat>& sampler, const TexelRow* rows, const Shading& shading) {
     if (spans.upright() && toTexels.b == 0 && toTexels.c == 0) {
         if (target.clip) {
             paintUpright<kTint, true>(target, spans, toTexels, sampler, rows, shading);
@@ -367,21 +400,12 @@ void paintTexture(const Target& target, const QuadSpans& spans, const AffineTran
     }
 }
 
-}  // namespace
-
-void drawTexture(const Target& target, const Texture& texture, const Rect& source, bool rotated,
-                 const AffineTransform& unitToPixels, Color4B tint) {
-    if (tint.a == 0 && !target.stencil) return;
-    if (texture.width() <= 0 || texture.height() <= 0) return;
-    if (!(source.size.width > 0) || !(source.size.height > 0)) return;
-    if (!std::isfinite(source.minX()) || !std::isfinite(source.maxX()) ||
-        !std::isfinite(source.minY()) || !std::isfinite(source.maxY())) {
-        return;
-    }
-    QuadSpans spans(target, unitToPixels);
-
-    Sampler sampler;
-    sampler.texels = texture.pixels().data();
+// The quad painted (or marked) with the `source` texels of a texture stored as kFormat says.
+template <TexelFormat kFormat>
+void drawTexels(const Target& target, const Texture& texture, const Rect& source,
+                const QuadSpans& spans, const AffineTransform& toTexels, Color4B tint) {
+    Sampler<kFormat> sampler;
+    sampler.texels = texture.texels().data();
     sampler.stride = texture.width();
     // Clamped while still floating point: a rectangle far outside the texture must not overflow
     // the cast.
@@ -394,12 +418,6 @@ void drawTexture(const Target& target, const Texture& texture, const Rect& sourc
     sampler.maxX = std::max(sampler.minX, lastTexel(source.maxX(), texture.width()));
     sampler.minY = firstTexel(source.minY(), texture.height());
     sampler.maxY = std::max(sampler.minY, lastTexel(source.maxY(), texture.height()));
-
-    // Frame pixel -> unit square -> texels, as one map.
-    AffineTransform toTexels = unitToTexels(source, rotated) * spans.toUnit();
-    for (float f : {toTexels.a, toTexels.b, toTexels.c, toTexels.d, toTexels.tx, toTexels.ty}) {
-        if (!std::isfinite(f)) return;
-    }
 
     if (target.stencil) {
         const Fixed du = fixedStep(toTexels.a);
@@ -420,6 +438,30 @@ void drawTexture(const Target& target, const Texture& texture, const Rect& sourc
         paintTexture<Tint::alphaOnly>(target, spans, toTexels, sampler, rows, shading);
     } else {
         paintTexture<Tint::full>(target, spans, toTexels, sampler, rows, shading);
+    }
+}
+
+}  // namespace
+
+void drawTexture(const Target& target, const Texture& texture, const Rect& source, bool rotated,
+                 const AffineTransform& unitToPixels, Color4B tint) {
+    if (tint.a == 0 && !target.stencil) return;
+    if (texture.width() <= 0 || texture.height() <= 0) return;
+    if (!(source.size.width > 0) || !(source.size.height > 0)) return;
+    if (!std::isfinite(source.minX()) || !std::isfinite(source.maxX()) ||
+        !std::isfinite(source.minY()) || !std::isfinite(source.maxY())) {
+        return;
+    }
+    QuadSpans spans(target, unitToPixels);
+    // Frame pixel -> unit square -> texels, as one map.
+    AffineTransform toTexels = unitToTexels(source, rotated) * spans.toUnit();
+    for (float f : {toTexels.a, toTexels.b, toTexels.c, toTexels.d, toTexels.tx, toTexels.ty}) {
+        if (!std::isfinite(f)) return;
+    }
+    if (texture.format() == TexelFormat::rgb) {
+        drawTexels<TexelFormat::rgb>(target, texture, source, spans, toTexels, tint);
+    } else {
+        drawTexels<TexelFormat::rgba>(target, texture, source, spans, toTexels, tint);
     }
 }
 

@@ -16,7 +16,14 @@ struct DecodedImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, rows from the top
+    // Filled instead of rgba for a fully opaque picture decoded with OpaquePictures::asRgb:
+    // width * height * 3 bytes, rows from the top.
+    std::vector<std::uint8_t> rgb;
 };
+
+// How a picture whose every texel is opaque comes out: as RGBA like any other, or as RGB (a
+// quarter less memory, for the textures that keep it). A JPEG decodes straight to RGB then.
+enum class OpaquePictures { asRgba, asRgb };
 
 // Pictures larger than this on a side are refused, so a hostile header cannot ask for gigabytes.
 constexpr int kMaxImageSide = 8192;
@@ -29,6 +36,7 @@ inline constexpr const char* kNotAPicture = "not a PNG or JPEG picture";
 
 // The decoded picture, or nothing with the reason in `error`. Safe on any thread.
 std::optional<DecodedImage> decodeImage(const std::uint8_t* data, std::size_t size,
-                                        std::string* error = nullptr);
+                                        std::string* error = nullptr,
+                                        OpaquePictures opaque = OpaquePictures::asRgba);
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// JPEG through libjpeg-turbo, straight to RGBA (grey and colour alike); CMYK and YCCK files are
-// turned into RGB by multiplying each colour by the black channel, as Adobe writes them.
+// JPEG through libjpeg-turbo, straight to RGBA or RGB (grey and colour alike); CMYK and YCCK files
+// are turned into RGBA by multiplying each colour by the black channel, as Adobe writes them.
 // libjpeg reports faults through error_exit, which long-jumps back into readJpeg, so nothing
 // with a destructor is created there after setjmp. Data that ends early is an error: libjpeg
 // would otherwise pad it with an end marker and show grey rows.
@@ -86,7 +86,7 @@ void cmykToRgba(std::uint8_t* row, std::size_t width) {
 }
 
 bool readJpeg(const std::uint8_t* data, std::size_t size, JpegErrors& errors, DecodedImage& image,
-              PixelBlock& block) {
+              PixelBlock& block, OpaquePictures opaque) {
     JpegReader reader;
     jpeg_decompress_struct& info = reader.info;
     info.err = jpeg_std_error(&errors.manager);
@@ -106,19 +106,22 @@ bool readJpeg(const std::uint8_t* data, std::size_t size, JpegErrors& errors, De
         return false;
     }
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+    const bool rgb = !cmyk && opaque == OpaquePictures::asRgb;
+    info.out_color_space = cmyk ? JCS_CMYK : rgb ? JCS_RGB : JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
-    if (info.output_components != 4) stopJpeg(errors, "unsupported colour space");
+    const int channels = rgb ? 3 : 4;
+    if (info.output_components != channels) stopJpeg(errors, "unsupported colour space");
 
-    const std::size_t width = info.output_width;
+    const std::size_t rowBytes = std::size_t{info.output_width} * channels;
     image.width = static_cast<int>(info.output_width);
     image.height = static_cast<int>(info.output_height);
-    block.allocate(image.rgba, width * info.output_height * 4);
+    std::vector<std::uint8_t>& texels = rgb ? image.rgb : image.rgba;
+    block.allocate(texels, rowBytes * info.output_height);
     while (info.output_scanline < info.output_height) {
-        std::uint8_t* row = &image.rgba[std::size_t{info.output_scanline} * width * 4];
+        std::uint8_t* row = &texels[std::size_t{info.output_scanline} * rowBytes];
         JSAMPROW rows[1] = {row};
         if (jpeg_read_scanlines(&info, rows, 1) != 1) stopJpeg(errors, "no more rows");
-        if (cmyk) cmykToRgba(row, width);
+        if (cmyk) cmykToRgba(row, info.output_width);
     }
     return true;
 }
@@ -129,11 +132,11 @@ bool hasJpegSignature(const std::uint8_t* data, std::size_t size) {
     return size >= 2 && data[0] == 0xFF && data[1] == 0xD8;
 }
 
-bool decodeJpeg(const std::uint8_t* data, std::size_t size, DecodedImage& image,
-                std::string& error) {
+bool decodeJpeg(const std::uint8_t* data, std::size_t size, DecodedImage& image, std::string& error,
+                OpaquePictures opaque) {
     JpegErrors errors;
     PixelBlock block;
-    if (readJpeg(data, size, errors, image, block)) return true;
+    if (readJpeg(data, size, errors, image, block, opaque)) return true;
     image = DecodedImage{};
     if (errors.tooLarge) {
         error = kPictureTooLarge;

@@ -23,7 +23,8 @@ bool hasJpegSignature(const std::uint8_t* data, std::size_t size);
 std::string corruptPicture(const char* description);
 
 bool decodePng(const std::uint8_t* data, std::size_t size, DecodedImage& image, std::string& error);
-bool decodeJpeg(const std::uint8_t* data, std::size_t size, DecodedImage& image,
-                std::string& error);
+// A colour or grey JPEG comes out as RGB when `opaque` asks for it; CMYK and YCCK ones as RGBA.
+bool decodeJpeg(const std::uint8_t* data, std::size_t size, DecodedImage& image, std::string& error,
+                OpaquePictures opaque);
 
 }  // namespace engine

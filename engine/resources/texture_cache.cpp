@@ -46,11 +46,16 @@ void decodeFile(const std::string& fullPath, DecodeResult& result) {
         result.error = "cannot read file";
         return;
     }
-    std::optional<DecodedImage> image = decodeImage(bytes->data(), bytes->size(), &result.error);
+    // Opaque pictures (the backgrounds) are kept as RGB: a quarter less memory.
+    std::optional<DecodedImage> image =
+        decodeImage(bytes->data(), bytes->size(), &result.error, OpaquePictures::asRgb);
     if (!image) return;
     result.decoded = true;
+    const bool rgb = !image->rgb.empty();
     auto* texture = new (std::nothrow) Texture();
-    if (texture && texture->init(image->width, image->height, std::move(image->rgba))) {
+    if (texture &&
+        texture->init(image->width, image->height, std::move(rgb ? image->rgb : image->rgba),
+                      rgb ? TexelFormat::rgb : TexelFormat::rgba)) {
         texture->setPath(fullPath);
         result.texture = texture;
     } else {

@@ -81,4 +81,38 @@ TEST(PackPictures, DecodeToThePixelsOfTheFormerDecoder) {
     EXPECT_GT(jpegs, 0);
 }
 
+// Decoded for a texture, a picture whose every alpha is 255 (every JPEG, and such PNGs) comes out
+// as the RGB of its RGBA decoding, any other as that RGBA.
+TEST(PackPictures, KeepTheRgbOfOpaquePicturesAndTheRgbaOfOthers) {
+    int kept = 0;
+    for (const auto& path : packPictures()) {
+        SCOPED_TRACE(path.string());
+        std::vector<std::uint8_t> bytes = bytesOf(path);
+        auto rgba = engine::decodeImage(bytes.data(), bytes.size());
+        auto forTexture =
+            engine::decodeImage(bytes.data(), bytes.size(), nullptr, engine::OpaquePictures::asRgb);
+        ASSERT_TRUE(rgba && forTexture);
+        ASSERT_EQ(forTexture->width, rgba->width);
+        ASSERT_EQ(forTexture->height, rgba->height);
+        bool opaque = true;
+        std::vector<std::uint8_t> rgb;
+        for (std::size_t i = 0; i < rgba->rgba.size(); i += 4) {
+            opaque = opaque && rgba->rgba[i + 3] == 255;
+            rgb.insert(rgb.end(), &rgba->rgba[i], &rgba->rgba[i + 3]);
+        }
+        if (path.extension() == ".jpg") {
+            EXPECT_TRUE(opaque);
+        }
+        if (opaque) {
+            ++kept;
+            EXPECT_TRUE(forTexture->rgba.empty());
+            EXPECT_EQ(forTexture->rgb, rgb);
+        } else {
+            EXPECT_TRUE(forTexture->rgb.empty());
+            EXPECT_EQ(forTexture->rgba, rgba->rgba);
+        }
+    }
+    EXPECT_GT(kept, 0);
+}
+
 }  // namespace

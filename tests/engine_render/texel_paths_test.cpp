@@ -14,9 +14,12 @@
 #include "engine/base/texel_rows.h"
 #include "engine/base/texture.h"
 #include "engine/render/software_canvas.h"
+#include "picture_drawing.h"
 
 namespace engine {
 namespace {
+
+using namespace testing_render;
 
 constexpr int kFrame = 48;
 
@@ -80,49 +83,19 @@ std::vector<std::uint8_t> patchyTexels(int width, int height, unsigned seed) {
     return rgba;
 }
 
-// The same picture stored turned, as a sheet keeps a rotated frame: stored texel (height - 1 - y,
-// x) holds picture texel (x, y). Drawn with `rotated` it shows the same texels, but through the
-// general way that reads texel by texel, since its rows run down the stored columns.
-std::vector<std::uint8_t> turned(const std::vector<std::uint8_t>& rgba, int width, int height) {
-    std::vector<std::uint8_t> stored(rgba.size());
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const std::size_t from = (static_cast<std::size_t>(y) * width + x) * 4;
-            const std::size_t to = (static_cast<std::size_t>(x) * height + (height - 1 - y)) * 4;
-            std::copy_n(&rgba[from], 4, &stored[to]);
-        }
-    }
-    return stored;
-}
-
-struct Drawing {
-    std::string name;
-    Color4B tint;
-    bool clipped;
-};
-
 // The frame after a noisy, partly transparent background and the picture with its bottom left
-// at `at` (design units), inside a clip over a rectangle of the frame when `clipped`.
+// at `at` (design units), inside a clip over part of the frame when `clipped`. Drawn with
+// `rotated`, a picture stored turned shows the same texels, but through the general way that
+// reads texel by texel, since its rows run down the stored columns.
 std::vector<std::uint32_t> drawn(const Texture& background, const Texture& picture, bool rotated,
                                  Vec2 at, const Drawing& drawing) {
-    SoftwareCanvas canvas(kFrame, kFrame, Size(kFrame, kFrame));
-    canvas.clear({0, 0, 0, 0});
-    const Rect whole(0, 0, kFrame, kFrame);
-    canvas.drawTexture(background, whole, false, whole, AffineTransform::identity(),
-                       {255, 255, 255, 255});
-    if (drawing.clipped) {
-        canvas.beginStencil(false, 1.0f);
-        canvas.fillRect(Rect(5, 7, 29, 30), AffineTransform::identity(), {255, 255, 255, 255});
-        canvas.beginClippedContent();
-    }
-    const Rect source(0, 0, static_cast<float>(picture.width()),
-                      static_cast<float>(picture.height()));
-    const Size shown = rotated ? Size(source.size.height, source.size.width) : source.size;
-    canvas.drawTexture(picture, source, rotated, Rect(at.x, at.y, shown.width, shown.height),
-                       AffineTransform::identity(), drawing.tint);
-    if (drawing.clipped) canvas.endClip();
-    const std::uint32_t* frame = canvas.frame();
-    return {frame, frame + canvas.pixelCount()};
+    return frameAfter(kFrame, background, Rect(5, 7, 29, 30), drawing, [&](SoftwareCanvas& canvas) {
+        const Rect source(0, 0, static_cast<float>(picture.width()),
+                          static_cast<float>(picture.height()));
+        const Size shown = rotated ? Size(source.size.height, source.size.width) : source.size;
+        canvas.drawTexture(picture, source, rotated, Rect(at.x, at.y, shown.width, shown.height),
+                           AffineTransform::identity(), drawing.tint);
+    });
 }
 
 TEST(UprightPictures, LeaveThePixelsOfTheGeneralWay) {
@@ -136,26 +109,13 @@ TEST(UprightPictures, LeaveThePixelsOfTheGeneralWay) {
                                    static_cast<std::uint8_t>(i % 3 ? 255 : byte(random))});
     }
     RefPtr<Texture> background = Texture::createWithPixels(kFrame, kFrame, std::move(noise));
-    const Drawing drawings[] = {
-        {"plain", {255, 255, 255, 255}, false},
-        {"plain, clipped", {255, 255, 255, 255}, true},
-        {"faded", {255, 255, 255, 140}, false},
-        {"faded, clipped", {255, 255, 255, 140}, true},
-        {"faintest", {255, 255, 255, 1}, false},
-        {"faintest, clipped", {255, 255, 255, 1}, true},
-        {"unseen", {255, 255, 255, 0}, false},
-        {"tinted", {255, 200, 120, 255}, false},
-        {"tinted, clipped", {255, 200, 120, 255}, true},
-        {"tinted and faded", {90, 200, 255, 77}, false},
-        {"tinted and faded, clipped", {90, 200, 255, 77}, true},
-    };
     constexpr int kWidth = 37, kHeight = 40;
     for (unsigned seed = 1; seed <= 3; ++seed) {
         std::vector<std::uint8_t> texels = patchyTexels(kWidth, kHeight, seed);
         RefPtr<Texture> upright = Texture::createWithPixels(kWidth, kHeight, texels);
         RefPtr<Texture> stored =
-            Texture::createWithPixels(kHeight, kWidth, turned(texels, kWidth, kHeight));
-        for (const Drawing& drawing : drawings) {
+            Texture::createWithPixels(kHeight, kWidth, turned(texels, kWidth, kHeight, 4));
+        for (const Drawing& drawing : everyDrawing()) {
             // Every start modulo four, a fraction of a pixel off, and cut by each frame edge.
             for (Vec2 at : {Vec2(0, 3), Vec2(1, 3), Vec2(2, 3), Vec2(3, 3), Vec2(6.25f, 2.25f),
                             Vec2(-5, -4), Vec2(30, 20)}) {

@@ -184,6 +184,43 @@ TEST(ImageDecoder, GivesRgbaForGreyColourProgressiveAndCmykJpegs) {
     }
 }
 
+// Asked to keep opaque pictures as RGB, the decoders give the RGB bytes of the RGBA they give
+// otherwise for every JPEG and for a PNG whose alphas are all 255, and the RGBA of any other PNG.
+TEST(ImageDecoder, KeepsOpaquePicturesAsRgbWhenAsked) {
+    const struct {
+        const char* name;
+        Bytes file;
+        bool opaque;
+    } cases[] = {
+        {"grey JPEG", solidJpegIn(JCS_GRAYSCALE, {77}, false), true},
+        {"colour JPEG", solidJpegIn(JCS_RGB, {200, 40, 90}, false), true},
+        {"progressive JPEG", solidJpegIn(JCS_RGB, {10, 220, 130}, true), true},
+        {"CMYK JPEG", solidJpegIn(JCS_CMYK, {255, 64, 0, 128}, false), true},
+        {"opaque PNG", testing::coordinatePng(5, 3), true},
+        {"PNG with one soft texel",
+         pngFile({header(2, 1, 8, 6), imageData({{1, 2, 3, 255, 4, 5, 6, 254}}), kEnd}), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto rgba = decodeImage(c.file.data(), c.file.size());
+        auto kept = decodeImage(c.file.data(), c.file.size(), nullptr, OpaquePictures::asRgb);
+        ASSERT_TRUE(rgba && kept);
+        EXPECT_EQ(kept->width, rgba->width);
+        EXPECT_EQ(kept->height, rgba->height);
+        if (!c.opaque) {
+            EXPECT_TRUE(kept->rgb.empty());
+            EXPECT_EQ(kept->rgba, rgba->rgba);
+            continue;
+        }
+        Bytes rgb;
+        for (std::size_t i = 0; i < rgba->rgba.size(); i += 4) {
+            rgb.insert(rgb.end(), &rgba->rgba[i], &rgba->rgba[i + 3]);
+        }
+        EXPECT_TRUE(kept->rgba.empty());
+        EXPECT_EQ(kept->rgb, rgb);
+    }
+}
+
 // A JPEG whose frame header claims another size: width and height patched in place.
 Bytes withJpegSize(Bytes jpeg, std::uint16_t width, std::uint16_t height) {
     for (std::size_t i = 0; i + 8 < jpeg.size(); ++i) {

@@ -44,6 +44,30 @@ TEST_F(TextureCacheTest, DecodesByContentNotByName) {
     EXPECT_TRUE(Log::contains("missing asset: texture absent.png"));
 }
 
+// Opaque pictures are kept at three bytes a texel, others at four, and read the same either way.
+TEST_F(TextureCacheTest, KeepsOpaquePicturesAsRgb) {
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> file;
+        TexelFormat format;
+        std::uint8_t alpha;
+    } cases[] = {
+        {"photo.jpg", testing::solidJpeg(8, 8, 200, 0, 0), TexelFormat::rgb, 255},
+        {"opaque.png", testing::solidPng(3, 2, 10, 20, 30), TexelFormat::rgb, 255},
+        {"soft.png", testing::solidPng(3, 2, 10, 20, 30, 254), TexelFormat::rgba, 254},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write(c.name, c.file);
+        Texture* texture = TextureCache::instance().addImage(c.name);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->format(), c.format);
+        EXPECT_EQ(texture->texels().size(), static_cast<std::size_t>(texture->width()) *
+                                                texture->height() * texture->bytesPerTexel());
+        EXPECT_EQ(texture->pixel(1, 1)[3], c.alpha);
+    }
+}
+
 TEST_F(TextureCacheTest, AsyncLoadsCompleteOncePerRequestInALaterDrain) {
     folder.write("a.png", testing::solidPng(4, 4, 1, 2, 3));
     folder.write("b.png", testing::solidPng(5, 5, 1, 2, 3));
@@ -102,7 +126,8 @@ TEST_F(TextureCacheTest, AnAsyncTextureIsMadeAsASynchronousOneIs) {
     ASSERT_NE(async, nullptr);
     Texture* sync = cache.addImage("sync.png");
     ASSERT_NE(sync, nullptr);
-    EXPECT_EQ(async->pixels(), sync->pixels());
+    EXPECT_EQ(async->format(), sync->format());
+    EXPECT_EQ(async->texels(), sync->texels());
     ASSERT_EQ(async->texelRows().size(), 3u);
     for (std::size_t y = 0; y < 3; ++y) {
         EXPECT_EQ(async->texelRows()[y].visibleBegin, sync->texelRows()[y].visibleBegin);
