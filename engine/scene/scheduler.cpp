@@ -47,7 +47,6 @@ void Scheduler::unscheduleUpdate(Node* target) {
     // The entry stays in the list, flagged, until the next compaction: the running loop may still
     // hold it, and erasing it at once would make removing many nodes quadratic.
     found->second->dead = true;
-    ++deadUpdates_;
     retiredUpdates_.push_back(std::move(found->second));
     updateByTarget_.erase(found);
     compactIfSparse();
@@ -168,7 +167,7 @@ void Scheduler::update(float dt) {
 
 void Scheduler::compactIfSparse() {
     if (running_) return;
-    if (2 * deadTimers_ > timers_.size() || 2 * deadUpdates_ > updates_.size()) compact();
+    if (2 * deadTimers_ > timers_.size() || 2 * retiredUpdates_.size() > updates_.size()) compact();
 }
 
 void Scheduler::compact() {
@@ -176,11 +175,10 @@ void Scheduler::compact() {
         if (!entry->dead) insertUpdate(entry);
     }
     pendingUpdates_.clear();
-    if (deadUpdates_ > 0) {
+    if (!retiredUpdates_.empty()) {
         std::erase_if(updates_, [](const UpdateEntry* e) { return e->dead; });
-        deadUpdates_ = 0;
+        retiredUpdates_.clear();
     }
-    retiredUpdates_.clear();
     for (auto& timer : pendingTimers_) timers_.push_back(std::move(timer));
     pendingTimers_.clear();
     if (deadTimers_ > 0) {
@@ -202,7 +200,6 @@ void Scheduler::reset() {
     pendingUpdates_.clear();
     updateByTarget_.clear();
     retiredUpdates_.clear();
-    deadUpdates_ = 0;
     timers_.clear();
     pendingTimers_.clear();
     timersByOwner_.clear();

@@ -91,12 +91,12 @@ private:
     std::vector<UpdateEntry*> updates_;         // sorted by (priority, sequence)
     std::vector<UpdateEntry*> pendingUpdates_;  // added while running
     std::unordered_map<const void*, std::unique_ptr<UpdateEntry>> updateByTarget_;
-    std::vector<std::unique_ptr<UpdateEntry>> retiredUpdates_;  // freed at the next compaction
-    std::vector<std::unique_ptr<Timer>> timers_;                // in order of scheduling
+    // Flagged, still in updates_ or pendingUpdates_; freed at the next compaction.
+    std::vector<std::unique_ptr<UpdateEntry>> retiredUpdates_;
+    std::vector<std::unique_ptr<Timer>> timers_;  // in order of scheduling
     std::vector<std::unique_ptr<Timer>> pendingTimers_;
     std::unordered_map<const void*, std::vector<Timer*>> timersByOwner_;  // live timers only
-    std::size_t deadTimers_ = 0;   // flagged, still in timers_ or pendingTimers_
-    std::size_t deadUpdates_ = 0;  // flagged, still in updates_
+    std::size_t deadTimers_ = 0;  // flagged, still in timers_ or pendingTimers_
     std::uint64_t nextSequence_ = 0;
     bool running_ = false;
 };
