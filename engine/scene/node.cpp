@@ -327,10 +327,6 @@ bool Node::isVisibleInTree() const {
 }
 
 void Node::sortAllChildren() const {
-    tidyChildren();
-}
-
-void Node::tidyChildren() const {
     if (childHoles_ == 0 && !childrenDirty_) return;
     if (childHoles_ > 0) {
         std::erase(children_, nullptr);

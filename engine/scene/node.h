@@ -192,7 +192,8 @@ public:
     virtual void draw(Canvas& canvas, const AffineTransform& world, std::uint8_t opacity,
                       Color3B color);
 
-    // Sorts the children now if their order changed (visiting and dispatching do it themselves).
+    // Closes the holes removals left and sorts the children if their order changed, then
+    // renumbers them (visiting and dispatching do it themselves).
     void sortAllChildren() const;
 
     Node();
@@ -216,8 +217,6 @@ private:
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, std::size_t index, bool cleanup);
     std::size_t indexOfChild(const Node* child) const;
-    // Closes the holes removals left and sorts when the order changed, then renumbers.
-    void tidyChildren() const;
 
     Vec2 position_;
     Vec2 anchor_;
