@@ -78,3 +78,10 @@ const Functions* openLibraryOnce(std::initializer_list<const char*> names, const
 // one is missing (the others are bound all the same).
 #define ENGINE_LIBRARY_BIND(name, prefix, library, table, bound) \
     bound = (library).bind((table).name, #prefix #name) && bound;
+// And the bind function of such a table: binds every member, each to its symbol prefix##name,
+// and says whether all were found.
+#define ENGINE_LIBRARY_BIND_ALL(list, prefix)                                  \
+    [](::engine::SharedLibrary& library, auto& table) {                        \
+        bool bound = true;                                                     \
+        list(ENGINE_LIBRARY_BIND, prefix, library, table, bound) return bound; \
+    }
