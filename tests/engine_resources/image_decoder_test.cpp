@@ -156,19 +156,25 @@ Bytes solidJpegIn(J_COLOR_SPACE space, const Bytes& sample, bool progressive) {
     return bytes;
 }
 
-TEST(ImageDecoder, GivesRgbaForGreyColourProgressiveAndCmykJpegs) {
-    const struct {
-        const char* name;
-        Bytes file;
-        Bytes rgb;
-    } cases[] = {
-        {"grey", solidJpegIn(JCS_GRAYSCALE, {77}, false), {77, 77, 77}},
-        {"colour", solidJpegIn(JCS_RGB, {200, 40, 90}, false), {200, 40, 90}},
-        {"progressive colour", solidJpegIn(JCS_RGB, {10, 220, 130}, true), {10, 220, 130}},
+// JPEGs of one colour, one for each kind the decoder reads, with the colour each decodes to.
+struct SolidJpeg {
+    const char* name;
+    Bytes file;
+    Bytes rgb;
+};
+
+std::vector<SolidJpeg> solidJpegs() {
+    return {
+        {"grey JPEG", solidJpegIn(JCS_GRAYSCALE, {77}, false), {77, 77, 77}},
+        {"colour JPEG", solidJpegIn(JCS_RGB, {200, 40, 90}, false), {200, 40, 90}},
+        {"progressive JPEG", solidJpegIn(JCS_RGB, {10, 220, 130}, true), {10, 220, 130}},
         // Each colour is multiplied by the black channel: 255 * 128 / 255, 64 * 128 / 255, ...
-        {"CMYK", solidJpegIn(JCS_CMYK, {255, 64, 0, 128}, false), {128, 32, 0}},
+        {"CMYK JPEG", solidJpegIn(JCS_CMYK, {255, 64, 0, 128}, false), {128, 32, 0}},
     };
-    for (const auto& c : cases) {
+}
+
+TEST(ImageDecoder, GivesRgbaForGreyColourProgressiveAndCmykJpegs) {
+    for (const auto& c : solidJpegs()) {
         SCOPED_TRACE(c.name);
         std::string error;
         auto image = decodeImage(c.file.data(), c.file.size(), &error);
@@ -187,19 +193,17 @@ TEST(ImageDecoder, GivesRgbaForGreyColourProgressiveAndCmykJpegs) {
 // Asked to keep opaque pictures as RGB, the decoders give the RGB bytes of the RGBA they give
 // otherwise for every JPEG and for a PNG whose alphas are all 255, and the RGBA of any other PNG.
 TEST(ImageDecoder, KeepsOpaquePicturesAsRgbWhenAsked) {
-    const struct {
+    struct Case {
         const char* name;
         Bytes file;
         bool opaque;
-    } cases[] = {
-        {"grey JPEG", solidJpegIn(JCS_GRAYSCALE, {77}, false), true},
-        {"colour JPEG", solidJpegIn(JCS_RGB, {200, 40, 90}, false), true},
-        {"progressive JPEG", solidJpegIn(JCS_RGB, {10, 220, 130}, true), true},
-        {"CMYK JPEG", solidJpegIn(JCS_CMYK, {255, 64, 0, 128}, false), true},
-        {"opaque PNG", testing::coordinatePng(5, 3), true},
-        {"PNG with one soft texel",
-         pngFile({header(2, 1, 8, 6), imageData({{1, 2, 3, 255, 4, 5, 6, 254}}), kEnd}), false},
     };
+    std::vector<Case> cases;
+    for (auto& jpeg : solidJpegs()) cases.push_back({jpeg.name, std::move(jpeg.file), true});
+    cases.push_back({"opaque PNG", testing::coordinatePng(5, 3), true});
+    cases.push_back({"PNG with one soft texel",
+                     pngFile({header(2, 1, 8, 6), imageData({{1, 2, 3, 255, 4, 5, 6, 254}}), kEnd}),
+                     false});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto rgba = decodeImage(c.file.data(), c.file.size());
