@@ -6,8 +6,7 @@
 
 namespace engine {
 
-WalCheckpointer::WalCheckpointer(std::string path)
-    : path_(std::move(path)), worker_([this] { run(); }) {}
+WalCheckpointer::WalCheckpointer(std::string path) : path_(std::move(path)) {}
 
 WalCheckpointer::~WalCheckpointer() {
     {
@@ -15,13 +14,16 @@ WalCheckpointer::~WalCheckpointer() {
         stopping_ = true;
     }
     wake_.notify_one();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 void WalCheckpointer::request() {
     {
         std::lock_guard lock(mutex_);
         requested_ = true;
+        // Started on the first request, so that a store that never fills its journal (most runs)
+        // costs no thread at start-up.
+        if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
     }
     wake_.notify_one();
 }
@@ -51,7 +53,7 @@ void WalCheckpointer::run() {
             if (stopping_) break;
             requested_ = false;
         }
-        // Opened on first use, so that a store that never fills its journal costs no connection.
+        // Opened on first use, like the worker.
         if (!db && sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                                    nullptr) != SQLITE_OK) {
             sqlite3_close_v2(db);

@@ -38,7 +38,8 @@ public:
     WalCheckpointer(const WalCheckpointer&) = delete;
     WalCheckpointer& operator=(const WalCheckpointer&) = delete;
 
-    // Asks for a checkpoint soon; returns at once.
+    // Asks for a checkpoint soon; returns at once. Called by the writer's thread only (the one
+    // that made and destroys this).
     void request();
     // A WAL hook for sqlite3_wal_hook with this object as its argument: it takes the place of
     // SQLite's own automatic checkpoint on that connection.
@@ -56,7 +57,7 @@ private:
     bool requested_ = false;
     bool stopping_ = false;
     int runs_ = 0;
-    std::thread worker_;
+    std::thread worker_;  // from the first request on
 };
 
 }  // namespace engine
