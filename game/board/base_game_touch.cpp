@@ -17,8 +17,6 @@ constexpr const char* kTouchLightFrame = "monster_click_light.png";
 constexpr float kTouchLightStartScale = 0.8f;
 // A released link line flattens, then goes.
 constexpr float kLinkLineFoldSeconds = 0.2f;
-// From this length on a chain creates special monsters.
-constexpr int kFirstSkillChainLength = 7;
 
 // The first piece in row-major order that is linkable, of `type` when one is given, and whose
 // box (the whole cell, or only the hit square) holds the point.

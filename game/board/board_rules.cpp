@@ -16,7 +16,6 @@ constexpr int kIceCubeHitScore = 100;
 constexpr int kFrozenThawScore = 50;
 
 // Chains of kFirstSkillChainLength and every kSkillChainStep more create a special monster.
-constexpr int kFirstSkillChainLength = 7;
 constexpr int kSkillChainStep = 3;
 
 }  // namespace

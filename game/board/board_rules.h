@@ -25,6 +25,8 @@
 
 // --- Chain lengths that create a special monster ----------------------------------------------
 
+// The shortest chain that creates a special monster.
+inline constexpr int kFirstSkillChainLength = 7;
 // Lengths 7, 10, 13, 16, ...
 bool IsCreateSkill(int chainLength);
 // hor or ver at random (the engine's uniform source) when the length creates a skill; none,
