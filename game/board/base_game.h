@@ -163,10 +163,8 @@ public:
     // Flies the monster to the display when a goal (or the diamond counter) wants its type; it is
     // counted on arrival. False, and nothing happens, when nothing wants it.
     bool collectMonsterWithAction(Monster* monster);
-    bool collectMonsterWithAction(RowCol cell);
     // Flies a fresh copy of the cell's piece instead; true when it flies.
     bool collectMonsterWithSubstitute(RowCol cell);
-    bool collectMonsterWithSubstitute(Monster* monster);
 
     // --- The first-play tutorial (base_game_course.cpp) ----------------------------------------
     // Runs levelCourse when the goals intro has left.
@@ -188,12 +186,10 @@ public:
     // The area preview of the dragged skill aimed at the cell: the lightning's row and column,
     // the hammer's cell, the bomb's square, with the lines the special monsters there would fire.
     void updateFunctionSkillBg(RowCol cell);
-    // A row (isRow) or column sweep through the cell, and one cell hit directly.
-    void createHorVerFunctionSkillBg(RowCol cell, bool isRow);
+    // One cell hit directly.
     void createUnitFunctionSkillBg(RowCol cell);
-    // A sweep of direction isRow, or a direct hit, reaches the cell: what a special monster there
-    // fires is previewed too, once a preview.
-    void createChildHorVerFunctionSkillBg(RowCol cell, bool isRow);
+    // A direct hit reaches the cell: what a special monster there fires is previewed too, once a
+    // preview.
     void createChildHorVerFunctionSkillBg(RowCol cell);
     // Fires the dragged skill at the cell: effects, eliminations, one unit of stock less.
     void releaseFunctionSkill(QXFunctionSkill skill, RowCol cell);

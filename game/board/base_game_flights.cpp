@@ -103,10 +103,6 @@ bool BaseGame::collectMonsterWithAction(Monster* monster) {
     return true;
 }
 
-bool BaseGame::collectMonsterWithAction(RowCol cell) {
-    return collectMonsterWithAction(getBlock(cell));
-}
-
 bool BaseGame::collectMonsterWithSubstitute(RowCol cell) {
     const Monster* piece = getBlock(cell);
     if (!IsNoEmpty(piece)) return false;
@@ -117,8 +113,4 @@ bool BaseGame::collectMonsterWithSubstitute(RowCol cell) {
     if (!collectMonsterWithAction(copy)) return false;
     addChild(copy, kLayerEffectZOrder);
     return true;
-}
-
-bool BaseGame::collectMonsterWithSubstitute(Monster* monster) {
-    return monster && collectMonsterWithSubstitute(monster->getRowCol());
 }

@@ -7,7 +7,6 @@
 
 #include "engine/actions/actions.h"
 #include "engine/resources/sprite_loader.h"
-#include "engine/scene/scene_runner.h"
 #include "game/board/base_game.h"
 #include "game/board/board_effects.h"
 #include "game/board/board_grid.h"
@@ -24,11 +23,7 @@ constexpr std::array<const char*, 3> kSkillIconFrames = {
     "function_layer_hammer_skill.png",
 };
 
-// The hammer's darkening covers the window with a margin on every side.
-constexpr float kHammerShadeSize = 1.4f;
-constexpr float kHammerShadeMargin = -0.2f;
-constexpr std::uint8_t kHammerShadeOpacity = 150;
-constexpr float kHammerShadeFadeSeconds = 0.05f;
+// How long the hammer's darkening holds between its fades.
 constexpr float kHammerShadeStaySeconds = 0.9f;
 // The swing: the icon turns about its grip, lifts and strikes.
 constexpr engine::Vec2 kHammerGrip{0.8f, 0.2f};
@@ -105,8 +100,10 @@ void BaseGame::updateFunctionSkillBg(RowCol cell) {
     removeSKillBg();
     switch (selectedFunctionSkill) {
         case QXFunctionSkill::lightning:
-            createHorVerFunctionSkillBg(cell, true);
-            createHorVerFunctionSkillBg(cell, false);
+            // No chain is drawn while a skill is dragged, so the chain preview's sweeps are this
+            // preview's.
+            createHorVerSkillBg(cell, true);
+            createHorVerSkillBg(cell, false);
             break;
         case QXFunctionSkill::hammer:
             createUnitFunctionSkillBg(cell);
@@ -117,15 +114,6 @@ void BaseGame::updateFunctionSkillBg(RowCol cell) {
         default:
             break;
     }
-}
-
-// No chain is drawn while a skill is dragged, so the chain preview's sweeps are this preview's.
-void BaseGame::createHorVerFunctionSkillBg(RowCol cell, bool isRow) {
-    createHorVerSkillBg(cell, isRow);
-}
-
-void BaseGame::createChildHorVerFunctionSkillBg(RowCol cell, bool isRow) {
-    createChildHorVerSkillBg(cell, isRow);
 }
 
 void BaseGame::createUnitFunctionSkillBg(RowCol cell) {
@@ -191,19 +179,7 @@ void BaseGame::releaseLightning(RowCol cell) {
 }
 
 void BaseGame::releaseHammer(RowCol cell) {
-    const engine::Size window = engine::SceneRunner::instance().getWinSize();
-    if (engine::ColorLayer* shade =
-            engine::ColorLayer::create(engine::Color4B{0, 0, 0, 0}, kHammerShadeSize * window.width,
-                                       kHammerShadeSize * window.height)) {
-        shade->setPosition({kHammerShadeMargin * window.width, kHammerShadeMargin * window.height});
-        addChild(shade, kLayerEffectZOrder);
-        shade->runAction(engine::Sequence::create({
-            engine::FadeTo::create(kHammerShadeFadeSeconds, kHammerShadeOpacity),
-            engine::Delay::create(kHammerShadeStaySeconds),
-            engine::FadeTo::create(kHammerShadeFadeSeconds, 0),
-            engine::RemoveSelf::create(),
-        }));
-    }
+    addChild(BoardEffects::createDarkLayer(kHammerShadeStaySeconds), kLayerEffectZOrder);
     if (skillIcon) {
         skillIcon->setAnchorPoint(kHammerGrip);
         skillIcon->setPosition(getDefaultPos(cell) + kHammerOffset);

@@ -59,6 +59,9 @@ public:
     static engine::Armature* createCreateSkillMonsterEffect(engine::Vec2 position);
 
     // --- Player skills --------------------------------------------------------------------------
+    // The darkening behind a skill: it covers the window with a margin wherever the board is,
+    // fades in, holds for `holdSeconds` and fades out.
+    static engine::ColorLayer* createDarkLayer(float holdSeconds);
     // The lightning: a darkening of the window with four bolts from the target and a burst.
     static engine::ColorLayer* createLightningEffect(engine::Vec2 position);
     // The bomb: a darkening with an explosion and its light at the target.

@@ -12,9 +12,9 @@ using namespace board_effects;
 
 namespace {
 
-// The darkening behind the lightning and the bomb: black, 1.4 times the window and offset by a
-// fifth of it so that it covers the window with a margin wherever the board is; it fades in to
-// 150, holds, and fades out.
+// The darkening behind the lightning, the bomb and the hammer: black, 1.4 times the window and
+// offset by a fifth of it so that it covers the window with a margin wherever the board is; it
+// fades in to 150, holds, and fades out.
 constexpr float kDarkLayerSizeFactor = 1.4f;
 constexpr float kDarkLayerOffsetFactor = -0.2f;
 constexpr std::uint8_t kDarkLayerOpacity = 150;
@@ -68,18 +68,6 @@ constexpr float kQuakeEdgeSeconds = 0.025f;
 constexpr float kQuakeHalfShakeSeconds = 0.05f;
 constexpr double kQuakeShakeSeconds = 0.1;
 
-engine::ColorLayer* makeDarkLayer(float holdSeconds) {
-    const engine::Size window = engine::SceneRunner::instance().getWinSize();
-    engine::ColorLayer* layer = engine::ColorLayer::create(
-        {0, 0, 0, 0}, window.width * kDarkLayerSizeFactor, window.height * kDarkLayerSizeFactor);
-    layer->setPosition(window.width * kDarkLayerOffsetFactor,
-                       window.height * kDarkLayerOffsetFactor);
-    layer->runAction(thenRemove({engine::FadeTo::create(kDarkLayerFadeSeconds, kDarkLayerOpacity),
-                                 engine::Delay::create(holdSeconds),
-                                 engine::FadeOut::create(kDarkLayerFadeSeconds)}));
-    return layer;
-}
-
 // One bolt standing on the target, turned and mirrored to reach its way, playing its frames.
 engine::Sprite* makeBolt(engine::Vec2 target, float rotation, float scaleY,
                          const std::vector<std::string>& frames) {
@@ -101,8 +89,20 @@ std::vector<std::string> boltFrames(int (*pictureOfFrame)(int k)) {
 
 }  // namespace
 
+engine::ColorLayer* BoardEffects::createDarkLayer(float holdSeconds) {
+    const engine::Size window = engine::SceneRunner::instance().getWinSize();
+    engine::ColorLayer* layer = engine::ColorLayer::create(
+        {0, 0, 0, 0}, window.width * kDarkLayerSizeFactor, window.height * kDarkLayerSizeFactor);
+    layer->setPosition(window.width * kDarkLayerOffsetFactor,
+                       window.height * kDarkLayerOffsetFactor);
+    layer->runAction(thenRemove({engine::FadeTo::create(kDarkLayerFadeSeconds, kDarkLayerOpacity),
+                                 engine::Delay::create(holdSeconds),
+                                 engine::FadeOut::create(kDarkLayerFadeSeconds)}));
+    return layer;
+}
+
 engine::ColorLayer* BoardEffects::createLightningEffect(engine::Vec2 position) {
-    engine::ColorLayer* layer = makeDarkLayer(kLightningHoldSeconds);
+    engine::ColorLayer* layer = createDarkLayer(kLightningHoldSeconds);
     const engine::Vec2 target = position - layer->getPosition();
     // The sideways bolts count the pictures up, the upright ones down.
     const auto sideways = boltFrames([](int k) { return k % kBoltPictures + 1; });
@@ -122,7 +122,7 @@ engine::ColorLayer* BoardEffects::createLightningEffect(engine::Vec2 position) {
 }
 
 engine::ColorLayer* BoardEffects::createSudokuEffect(engine::Vec2 position) {
-    engine::ColorLayer* layer = makeDarkLayer(kBombHoldSeconds);
+    engine::ColorLayer* layer = createDarkLayer(kBombHoldSeconds);
     const engine::Vec2 target = position - layer->getPosition();
 
     const auto frames = numberedFrameNames(kExplosionFrameFormat, 1, kExplosionFrameCount);
