@@ -36,6 +36,18 @@ void hills(Image& image, float baseY, float amplitude, float phase, Rgba top, Rg
     }
 }
 
+// The level map stacks the pictures of a scenery one above another, so the bottom edge of each
+// meets the top edge of the next: fading the last rows into the picture's top row (the same plain
+// sky colour in every variant of a scenery) leaves no seam where two meet.
+void fadeBottomIntoTop(Image& image) {
+    constexpr int kRows = 200;
+    const int first = image.height() - kRows;
+    for (int y = first; y < image.height(); ++y) {
+        const float into = static_cast<float>(y - first + 1) / static_cast<float>(kRows);
+        for (int x = 0; x < image.width(); ++x) image.blend(x, y, image.at(x, 0), into);
+    }
+}
+
 void water(Image& image) {
     fillGradient(image, {70, 170, 225, 255}, {20, 70, 140, 255});
     for (int i = 0; i < 14; ++i) {
@@ -119,12 +131,18 @@ std::vector<std::pair<std::string, Image>> paintBackgrounds() {
     add("game_water_bg.jpg", water);
     add("home_bg.jpg", home);
     for (int i = 1; i <= 3; ++i) {
-        add("level_select_desert_bg_" + std::to_string(i) + ".jpg",
-            [i](Image& im) { desert(im, i); });
-        add("level_select_forest_bg_" + std::to_string(i) + ".jpg",
-            [i](Image& im) { forest(im, i); });
-        add("level_select_snowfield_bg_" + std::to_string(i) + ".jpg",
-            [i](Image& im) { snowfield(im, i); });
+        add("level_select_desert_bg_" + std::to_string(i) + ".jpg", [i](Image& im) {
+            desert(im, i);
+            fadeBottomIntoTop(im);
+        });
+        add("level_select_forest_bg_" + std::to_string(i) + ".jpg", [i](Image& im) {
+            forest(im, i);
+            fadeBottomIntoTop(im);
+        });
+        add("level_select_snowfield_bg_" + std::to_string(i) + ".jpg", [i](Image& im) {
+            snowfield(im, i);
+            fadeBottomIntoTop(im);
+        });
     }
     return result;
 }
