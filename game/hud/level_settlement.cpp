@@ -6,6 +6,7 @@
 #include "game/core/manager.h"
 #include "game/core/saturating_add.h"
 #include "game/hud/level_end_count.h"
+#include "game/levels/level_table.h"
 #include "game/social/facebook_manager.h"
 
 int storedStarTotal() {

@@ -7,7 +7,6 @@
 // towards the end-of-game advertisement.
 
 inline constexpr int kRefundMaxHearts = 5;
-inline constexpr int kLevelCount = 120;
 
 struct LevelSettlement {
     int bestScoreBefore = 0;      // the stored best before this play; 0 for a first win

@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kLevelCount = 120;
-
-}  // namespace
+#include "game/levels/level_table.h"
 
 int currentMapLevel(int passMaxLevel) {
     return passMaxLevel < kLevelCount ? std::max(passMaxLevel, 0) + 1 : 0;

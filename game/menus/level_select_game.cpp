@@ -14,6 +14,7 @@
 #include "engine/widgets/text_atlas.h"
 #include "game/core/jni_manager.h"
 #include "game/core/manager.h"
+#include "game/levels/level_table.h"
 #include "game/menus/award_dialog_layer.h"
 #include "game/menus/buy_heart_dialog_layer.h"
 #include "game/menus/countdown_text.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int kLevelCount = 120;
 constexpr float kMusicVolume = 0.7f;
 constexpr int kStarSlotDepth = 3;
 constexpr int kGlowDepth = 2;
