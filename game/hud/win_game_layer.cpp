@@ -1,5 +1,6 @@
 #include "game/hud/win_game_layer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/actions/actions.h"
@@ -17,6 +18,17 @@ void setNumber(engine::TextAtlas* label, int n) {
     if (label) label->setString(std::to_string(n));
 }
 
+// Shows the node transparent at kStarStartScale times its scale, and returns the shrink and
+// fade back to its own scale, for the caller to run after its wait.
+engine::FiniteTimeAction* dropIn(engine::Node* node) {
+    const float s = node->getScale();
+    node->setScale(WinGameLayer::kStarStartScale * s);
+    node->setVisible(true);
+    node->setOpacity(0);
+    return engine::Spawn::create({engine::ScaleTo::create(WinGameLayer::kStarShrinkSeconds, s),
+                                  engine::FadeIn::create(WinGameLayer::kStarShrinkSeconds)});
+}
+
 }  // namespace
 
 WinGameLayer* WinGameLayer::create(int score, int stars) {
@@ -30,12 +42,10 @@ bool WinGameLayer::init(int finalScore, int stars) {
     scoreSoundId = kNoSound;
     stars = std::clamp(stars, 0, 3);
     const int level = Manager::getCurrentRunLevel();
-    const int bestBefore = Manager::getLevelRecord(level).maxScore;
 
     restartButton = findWidget<engine::Button>("restartButton");
     continueButton = findWidget<engine::Button>("continueButton");
     scoreText = findWidget<engine::TextAtlas>("scoreText");
-    setNumber(findWidget<engine::TextAtlas>("bestScoreText"), bestBefore);
     setNumber(engine::findByPath<engine::TextAtlas>(rootNode, {"levelText"}), level);
     for (engine::Button* button : {restartButton, continueButton})
         onReleased(button, [this, button] { buttonClick(button); });
@@ -50,6 +60,7 @@ bool WinGameLayer::init(int finalScore, int stars) {
     showStars(stars);
 
     settlement = settleWonLevel(level, score, stars);
+    setNumber(findWidget<engine::TextAtlas>("bestScoreText"), settlement.bestScoreBefore);
     if (settlement.isRecordBroken) showRecordBroken(stars);
 
     scheduleUpdate();
@@ -72,13 +83,9 @@ void WinGameLayer::showStars(int stars) {
         const float s = star->getScale();
         const float wait = kStarDelaySeconds + kStarStaggerSeconds * static_cast<float>(i);
         const QXSoundEffect sound = kStarSounds[i];
-        star->setScale(kStarStartScale * s);
-        star->setVisible(true);
-        star->setOpacity(0);
         star->runAction(engine::Sequence::create({
             engine::Delay::create(wait),
-            engine::Spawn::create({engine::ScaleTo::create(kStarShrinkSeconds, s),
-                                   engine::FadeIn::create(kStarShrinkSeconds)}),
+            dropIn(star),
             engine::CallFunc::create([sound] { Manager::playSoundEffect(sound); }),
         }));
         if (!effect) continue;
@@ -97,14 +104,9 @@ void WinGameLayer::showStars(int stars) {
 void WinGameLayer::showRecordBroken(int stars) {
     auto* record = findWidget<engine::Node>("breakRecordSp");
     if (!record) return;
-    const float s = record->getScale();
-    record->setVisible(true);
-    record->setScale(kStarStartScale * s);
-    record->setOpacity(0);
     record->runAction(engine::Sequence::create({
         engine::Delay::create(kStarDelaySeconds + kStarStaggerSeconds * static_cast<float>(stars)),
-        engine::Spawn::create({engine::ScaleTo::create(kStarShrinkSeconds, s),
-                               engine::FadeIn::create(kStarShrinkSeconds)}),
+        dropIn(record),
     }));
 }
 
