@@ -463,12 +463,6 @@ protected:
         clock.setMilliseconds(1781524800000);  // the daily reward already shown today
         Manager::updateDateReward();
     }
-    LevelSelectGame* openMap() {
-        engine::Scene* mapScene = LevelSelectGame::createScene();
-        engine.runScene(mapScene);
-        engine.stepFrames(1);
-        return dynamic_cast<LevelSelectGame*>(mapScene->getChildren().front());
-    }
     template <class T>
     T* childOf(engine::Node* parent) const {
         for (engine::Node* child : parent->getChildren())
@@ -479,7 +473,7 @@ protected:
 
 TEST_F(EntryOnTheMapTest, ALevelButtonOpensTheEntryWithTheTopBarsHeartAndTheHeartShop) {
     storeState(0, 10, 900);
-    LevelSelectGame* map = openMap();
+    LevelSelectGame* map = runMap();
     ASSERT_NE(map, nullptr);
     engine.tap("bgScrollView/levelPanel/levelButton1", engine::PathStart::anywhere);
     engine.stepFrames(1);

@@ -51,26 +51,28 @@ protected:
             if (auto* home = dynamic_cast<Home*>(child)) return home;
         return nullptr;
     }
-    // The dialogs open on the home layer, of any state.
+    // The social dialogs on the home layer, of any state, oldest first.
+    std::vector<FacebookDialogLayer*> socialDialogs() const {
+        std::vector<FacebookDialogLayer*> dialogs;
+        if (Home* home = homeLayer()) {
+            for (engine::Node* child : home->getChildren())
+                if (auto* dialog = dynamic_cast<FacebookDialogLayer*>(child))
+                    dialogs.push_back(dialog);
+        }
+        return dialogs;
+    }
+    // The states of the dialogs open on the home layer.
     std::vector<facebookState> openDialogs() const {
         std::vector<facebookState> states;
-        Home* home = homeLayer();
-        if (!home) return states;
-        for (engine::Node* child : home->getChildren()) {
-            if (auto* dialog = dynamic_cast<FacebookDialogLayer*>(child))
-                states.push_back(dialog->getDialogState());
-        }
+        for (FacebookDialogLayer* dialog : socialDialogs())
+            states.push_back(dialog->getDialogState());
         return states;
     }
-    // Taps the confirm button of the newest connect dialog on the home layer.
+    // Taps the confirm button of the newest social dialog on the home layer.
     bool tapConfirm() {
-        Home* home = homeLayer();
-        if (!home) return false;
-        FacebookDialogLayer* dialog = nullptr;
-        for (engine::Node* child : home->getChildren())
-            if (auto* found = dynamic_cast<FacebookDialogLayer*>(child)) dialog = found;
-        if (!dialog || !dialog->getConfirmButton()) return false;
-        engine.tap(dialog->getConfirmButton());
+        const std::vector<FacebookDialogLayer*> dialogs = socialDialogs();
+        if (dialogs.empty() || !dialogs.back()->getConfirmButton()) return false;
+        engine.tap(dialogs.back()->getConfirmButton());
         return true;
     }
     bool socialButtonShows(const char* frame) const {

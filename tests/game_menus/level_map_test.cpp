@@ -39,11 +39,7 @@ protected:
     }
 
     LevelSelectGame* openMap() {
-        engine::Scene* mapScene = LevelSelectGame::createScene();
-        if (!mapScene) return nullptr;
-        engine.runScene(mapScene);
-        engine.stepFrames(1);
-        map = dynamic_cast<LevelSelectGame*>(mapScene->getChildren().front());
+        map = runMap();
         return map;
     }
 

@@ -10,6 +10,7 @@
 #include "game/core/message_dialog_layer.h"
 #include "game/core/resource_names.h"
 #include "game/menus/home.h"
+#include "game/menus/level_select_game.h"
 #include "game/social/facebook_manager.h"
 
 namespace menus_test {
@@ -21,6 +22,14 @@ void MenusTest::SetUp() {
     for (const char* base : LoadingScene::materialNames)
         frames.addSpriteFramesWithFile(std::string(base) + "plist");
     scene = engine.runScene(engine::Scene::create());
+}
+
+LevelSelectGame* MenusTest::runMap() {
+    engine::Scene* mapScene = LevelSelectGame::createScene();
+    if (!mapScene) return nullptr;
+    engine.runScene(mapScene);
+    engine.stepFrames(1);
+    return dynamic_cast<LevelSelectGame*>(mapScene->getChildren().front());
 }
 
 void MenusTest::TearDown() {

@@ -14,6 +14,8 @@
 #include "game/core/qx_types.h"
 #include "tests/game_support/level_scene_test.h"
 
+class LevelSelectGame;
+
 namespace menus_test {
 
 class MenusTest : public game_testing::GameTest {
@@ -50,6 +52,9 @@ protected:
         if (dialog) scene->addChild(dialog, kDialogDepth);
         return dialog;
     }
+    // Runs a new level map scene through its first frame; the map, or nullptr when it cannot be
+    // built.
+    LevelSelectGame* runMap();
     // Whether the sprite shows the registered frame of that name.
     static bool shows(const engine::Sprite* sprite, const std::string& frameName);
     // Stores level records so that the star total is `stars` (three a level, the rest on the
