@@ -22,7 +22,9 @@ struct Area {
     }
 };
 
-enum class Rule { lowestTop, bestShortSide, bestArea };
+// Where a box goes: the spot that leaves its top lowest, or the free rectangle that it fills most
+// closely along its shorter leftover side.
+enum class Rule { lowestTop, bestShortSide };
 
 // The free space of one sheet as every maximal empty rectangle, which may overlap one another.
 class FreeSpace {
@@ -133,7 +135,7 @@ SheetLayout packBoxes(const std::vector<BoxSize>& boxes, int maxWidth) {
     std::pair<long long, int> bestUsed{LLONG_MAX, INT_MAX};
     for (int width = narrowest;; width = std::min(width + kWidthStep, maxWidth)) {
         for (const std::vector<std::size_t>& order : orders)
-            for (Rule rule : {Rule::lowestTop, Rule::bestShortSide, Rule::bestArea}) {
+            for (Rule rule : {Rule::lowestTop, Rule::bestShortSide}) {
                 SheetLayout layout;
                 if (!packAtWidth(boxes, order, width, rule, layout)) continue;
                 // The least area; of equal ones, the squarer.
