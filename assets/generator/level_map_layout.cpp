@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <string>
 
+#include "game/levels/level_table.h"
+
 namespace assetgen {
 namespace {
 
 constexpr int kWidth = 720;
-constexpr int kLevels = 120;
 // The backgrounds are window-sized pictures stacked from the bottom of the map.
 constexpr int kBackgroundHeight = 1280;
 const char* const kBackgrounds[] = {
@@ -33,7 +34,8 @@ std::string number(double value) {
 }
 
 std::string levelButton(int level) {
-    const double step = (kLevelMapInnerHeight - kLastButtonMargin - kFirstButtonY) / (kLevels - 1);
+    const double step =
+        (kLevelMapInnerHeight - kLastButtonMargin - kFirstButtonY) / (kLevelCount - 1);
     const double y = kFirstButtonY + (level - 1) * step;
     const double x = kWidth / 2.0 + kPathSwing * std::sin((level - 1) * kPathTurn);
     std::string json = "{\"type\": \"button\", \"name\": \"levelButton" + std::to_string(level) +
@@ -80,8 +82,8 @@ std::string levelMapLayout() {
         "      {\"type\": \"panel\", \"name\": \"levelPanel\", \"position\": [0, 0], "
         "\"size\": [720, " +
         std::to_string(kLevelMapInnerHeight) + "], \"children\": [\n";
-    for (int level = 1; level <= kLevels; ++level) {
-        json += "        " + levelButton(level) + (level < kLevels ? ",\n" : "\n");
+    for (int level = 1; level <= kLevelCount; ++level) {
+        json += "        " + levelButton(level) + (level < kLevelCount ? ",\n" : "\n");
     }
     json += "      ]},\n";
     // The balloon floats over the current level; the map places it.

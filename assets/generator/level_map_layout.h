@@ -6,12 +6,15 @@
 
 #include <string>
 
+#include "game/menus/level_map_rules.h"
+
 namespace assetgen {
 
-// The map's inner height minus the window's height is the constant the map's scroll formula
-// divides by, so the layout and the game agree on it.
+// The map's inner height minus the window's height is the distance the game's scroll formula
+// divides by: the layout takes it from there, so the two agree.
 inline constexpr int kLevelMapViewHeight = 1280;
-inline constexpr int kLevelMapInnerHeight = kLevelMapViewHeight + 11667;
+inline constexpr int kLevelMapInnerHeight =
+    kLevelMapViewHeight + static_cast<int>(kLevelMapScrollRange);
 
 std::string levelMapLayout();
 
