@@ -98,14 +98,7 @@ bool AutoPlayer::fireSkill(BaseGame* board) {
     const engine::Vec2 slot = board->functionLayer->cancelSkill(move.skill);
     // The skill aims at the finger plus its drag offset.
     const engine::Vec2 finger = getDefaultPos(move.target) - functionSkillDragOffset;
-    engine_.touchDown(slot);
-    engine_.stepFrames(1);
-    for (int step = 1; step <= kSkillDragMoves; ++step) {
-        engine_.touchMove(slot + (finger - slot) * (static_cast<float>(step) / kSkillDragMoves));
-        engine_.stepFrames(1);
-    }
-    engine_.touchUp(finger);
-    engine_.stepFrames(1);
+    dragThrough({slot, finger}, kSkillDragMoves);
     const int left = Manager::getFunctionSkillNumber(move.skill);
     return left < stocks[static_cast<int>(move.skill)];
 }
@@ -139,20 +132,26 @@ bool AutoPlayer::waitForTurn(BaseGame* board, std::uint64_t limit) {
     return false;
 }
 
-void AutoPlayer::drag(const std::vector<RowCol>& cells) {
-    engine_.touchDown(getDefaultPos(cells.front()));
+void AutoPlayer::dragThrough(const std::vector<engine::Vec2>& points, int movesPerLeg) {
+    engine_.touchDown(points.front());
     engine_.stepFrames(1);
-    for (std::size_t i = 1; i < cells.size(); ++i) {
-        const engine::Vec2 from = getDefaultPos(cells[i - 1]);
-        const engine::Vec2 to = getDefaultPos(cells[i]);
-        for (int step = 1; step <= kMovesPerCell; ++step) {
-            const float t = static_cast<float>(step) / kMovesPerCell;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const engine::Vec2 from = points[i - 1];
+        const engine::Vec2 to = points[i];
+        for (int step = 1; step <= movesPerLeg; ++step) {
+            const float t = static_cast<float>(step) / static_cast<float>(movesPerLeg);
             engine_.touchMove(from + (to - from) * t);
             engine_.stepFrames(1);
         }
     }
-    engine_.touchUp(getDefaultPos(cells.back()));
+    engine_.touchUp(points.back());
     engine_.stepFrames(1);
+}
+
+void AutoPlayer::drag(const std::vector<RowCol>& cells) {
+    std::vector<engine::Vec2> centres;
+    for (const RowCol& cell : cells) centres.push_back(getDefaultPos(cell));
+    dragThrough(centres, kMovesPerCell);
 }
 
 std::string AutoPlayer::brokenInvariant(BaseGame* board, int lastScore) const {

@@ -55,6 +55,9 @@ private:
     BaseGame* runningBoard() const;
     // Steps frames until the board takes a move, or the level has ended; false on a hang.
     bool waitForTurn(BaseGame* board, std::uint64_t limit);
+    // Press on the first point, move to each next one in `movesPerLeg` straight steps, release
+    // on the last; each touch is followed by one more frame.
+    void dragThrough(const std::vector<engine::Vec2>& points, int movesPerLeg);
     void drag(const std::vector<RowCol>& cells);
     // The board's invariants once it is at rest; the first one broken, or "".
     std::string brokenInvariant(BaseGame* board, int lastScore) const;
