@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_runner.h"
 #include "engine/testing/headless_engine.h"
 #include "game/board/board_grid.h"
 #include "game/board/monster.h"
@@ -218,6 +220,34 @@ TEST_F(PlayerSkills, TheHammerSwingsRefusesTouchesAndStrikesAfterThreeTenths) {
     EXPECT_EQ(game->linkedMonsters.size(), 1u);
     release();
     EXPECT_EQ(engine::HeadlessEngine::missingAssets(), std::vector<std::string>{});
+}
+
+TEST_F(PlayerSkills, TheHammerDarkensTheWholeWindowForAboutASecond) {
+    BaseGame* game = buildGame(kBoard, testLevel(20));
+    auto shades = [game] {
+        std::vector<const engine::ColorLayer*> layers;
+        for (const engine::Node* child : game->getChildren()) {
+            if (auto* colour = dynamic_cast<const engine::ColorLayer*>(child)) {
+                layers.push_back(colour);
+            }
+        }
+        return layers;
+    };
+    const std::size_t before = shades().size();
+    dropOn(QXFunctionSkill::hammer, {2, 2});
+    stepSeconds(0.5);
+    const std::vector<const engine::ColorLayer*> during = shades();
+    ASSERT_EQ(during.size(), before + 1);
+    const engine::ColorLayer* shade = during.back();
+    EXPECT_EQ(shade->getOpacity(), 150);
+    // Larger than the window on every side, so the earthquake never shows its edge.
+    const engine::Size window = engine::SceneRunner::instance().getWinSize();
+    EXPECT_LT(shade->getPosition().x, 0);
+    EXPECT_LT(shade->getPosition().y, 0);
+    EXPECT_GT(shade->getPosition().x + shade->getContentSize().width, window.width);
+    EXPECT_GT(shade->getPosition().y + shade->getContentSize().height, window.height);
+    stepSeconds(0.6);
+    EXPECT_EQ(shades().size(), before) << "gone after its fades and 0.9 s between";
 }
 
 TEST_F(PlayerSkills, ASkillThatCannotFireFliesBackClearsItsMarkersAndSpendsNothing) {
