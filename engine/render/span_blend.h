@@ -40,6 +40,17 @@ inline std::uint32_t blendOne(std::uint32_t texel, std::uint32_t dest, const Sha
     return over(premultiply(colour, alpha), alpha, dest);
 }
 
+// Texels [i, count) of a run of texel bytes over dest, one by one.
+template <Tint kTint>
+inline void blendEach(std::uint32_t* dest, const std::uint8_t* texels, int i, int count,
+                      const Shading& shading) {
+    for (; i < count; ++i) {
+        std::uint32_t texel;
+        std::memcpy(&texel, texels + i * 4, 4);
+        dest[i] = blendOne<kTint>(texel, dest[i], shading);
+    }
+}
+
 #if defined(__SSE2__)
 // Rounded x / 255 on 16-bit lanes holding products of two bytes: with t = x + 128 (below 2^16),
 // (t * 257) >> 16 equals (t + (t >> 8)) >> 8, in one multiply instead of three steps.
@@ -63,9 +74,14 @@ inline __m128i blendPairWithAlpha(__m128i texels, __m128i dest, __m128i tint, __
     return _mm_add_epi16(premultiplied, div255(_mm_mullo_epi16(dest, keep)));
 }
 
-// The same, with the alpha taken from the texels and the opacity applied.
-template <Tint kTint>
+// The same, with the alpha taken from the texels and the opacity applied. `kOpaque` texels
+// faded by the opacity have exactly the opacity as alpha (255 * a / 255 rounds to a), so that
+// multiply is left out.
+template <Tint kTint, bool kOpaque = false>
 inline __m128i blendPair(__m128i texels, __m128i dest, __m128i tint, __m128i opacity) {
+    if constexpr (kOpaque && kTint != Tint::none) {
+        return blendPairWithAlpha<kTint, true>(texels, dest, tint, opacity);
+    }
     __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(texels, 0xFF), 0xFF);
     if constexpr (kTint != Tint::none) alpha = div255(_mm_mullo_epi16(alpha, opacity));
     return blendPairWithAlpha<kTint>(texels, dest, tint, alpha);
@@ -92,17 +108,16 @@ inline bool alphasAre(__m128i texels, __m128i value) {
     return (_mm_movemask_epi8(_mm_cmpeq_epi8(texels, value)) & 0x8888) == 0x8888;
 }
 
-// Four texels over four frame pixels, blended whatever their alpha: the same pixels as
-// blendFour, without its tests, for texels that seldom pass them.
-template <Tint kTint>
-inline void blendFourOfAnyAlpha(std::uint32_t* dest, __m128i source, __m128i tint,
-                                __m128i opacity) {
+// Four texels over four frame pixels, blended whatever their alpha (`kOpaque`: all opaque, see
+// blendPair): the same pixels as blendFour, without its tests, for texels that seldom pass them.
+template <Tint kTint, bool kOpaque = false>
+inline void blendFourUntested(std::uint32_t* dest, __m128i source, __m128i tint, __m128i opacity) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i frame = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest));
-    const __m128i low = blendPair<kTint>(_mm_unpacklo_epi8(source, zero),
-                                         _mm_unpacklo_epi8(frame, zero), tint, opacity);
-    const __m128i high = blendPair<kTint>(_mm_unpackhi_epi8(source, zero),
-                                          _mm_unpackhi_epi8(frame, zero), tint, opacity);
+    const __m128i low = blendPair<kTint, kOpaque>(_mm_unpacklo_epi8(source, zero),
+                                                  _mm_unpacklo_epi8(frame, zero), tint, opacity);
+    const __m128i high = blendPair<kTint, kOpaque>(_mm_unpackhi_epi8(source, zero),
+                                                   _mm_unpackhi_epi8(frame, zero), tint, opacity);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dest), _mm_packus_epi16(low, high));
 }
 
@@ -119,22 +134,11 @@ inline void blendFour(std::uint32_t* dest, __m128i source, __m128i tint, __m128i
             return;
         }
     }
-    __m128i frame = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest));
-    __m128i low, high;
-    if (kTint != Tint::none && allOpaque) {
-        // Opaque texels faded by the opacity have exactly the opacity as alpha (255 * a / 255
-        // rounds to a), so that multiply is left out.
-        low = blendPairWithAlpha<kTint, true>(_mm_unpacklo_epi8(source, zero),
-                                              _mm_unpacklo_epi8(frame, zero), tint, opacity);
-        high = blendPairWithAlpha<kTint, true>(_mm_unpackhi_epi8(source, zero),
-                                               _mm_unpackhi_epi8(frame, zero), tint, opacity);
+    if (allOpaque) {
+        blendFourUntested<kTint, true>(dest, source, tint, opacity);
     } else {
-        low = blendPair<kTint>(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(frame, zero),
-                               tint, opacity);
-        high = blendPair<kTint>(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(frame, zero),
-                                tint, opacity);
+        blendFourUntested<kTint>(dest, source, tint, opacity);
     }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest), _mm_packus_epi16(low, high));
 }
 
 }  // namespace detail
@@ -177,11 +181,7 @@ void blendTexels(std::uint32_t* dest, const std::uint8_t* texels, int count,
     }
     for (; i + 4 <= count; i += 4) detail::blendFour<kTint>(dest + i, load(i), tint, opacity);
 #endif
-    for (; i < count; ++i) {
-        std::uint32_t texel;
-        std::memcpy(&texel, texels + i * 4, 4);
-        dest[i] = detail::blendOne<kTint>(texel, dest[i], shading);
-    }
+    detail::blendEach<kTint>(dest, texels, i, count, shading);
 }
 
 // blendTexels for a short run, made in place: four at a time when `count` is a multiple of four.
@@ -193,7 +193,7 @@ template <Tint kTint>
         const __m128i tint = detail::tintLanes(shading);
         const __m128i opacity = detail::opacityLanes(shading);
         for (int i = 0; i < count; i += 4) {
-            detail::blendFourOfAnyAlpha<kTint>(
+            detail::blendFourUntested<kTint>(
                 dest + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i * 4)), tint,
                 opacity);
         }
@@ -218,25 +218,15 @@ void blendOpaqueTexels(std::uint32_t* dest, const std::uint8_t* texels, int coun
         }
 #endif
 #if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128();
         const __m128i tint = detail::tintLanes(shading);
-        // Opaque texels faded by the opacity have exactly the opacity as alpha.
-        const __m128i alpha = detail::opacityLanes(shading);
+        const __m128i opacity = detail::opacityLanes(shading);
         for (; i + 4 <= count; i += 4) {
-            __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i * 4));
-            __m128i frame = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
-            __m128i low = detail::blendPairWithAlpha<kTint, true>(
-                _mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(frame, zero), tint, alpha);
-            __m128i high = detail::blendPairWithAlpha<kTint, true>(
-                _mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(frame, zero), tint, alpha);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), _mm_packus_epi16(low, high));
+            detail::blendFourUntested<kTint, true>(
+                dest + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i * 4)), tint,
+                opacity);
         }
 #endif
-        for (; i < count; ++i) {
-            std::uint32_t texel;
-            std::memcpy(&texel, texels + i * 4, 4);
-            dest[i] = detail::blendOne<kTint>(texel, dest[i], shading);
-        }
+        detail::blendEach<kTint>(dest, texels, i, count, shading);
     }
 }
 
