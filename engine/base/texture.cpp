@@ -27,8 +27,9 @@ Texture* Texture::createSolid(int width, int height, std::uint8_t r, std::uint8_
 
 bool Texture::init(int width, int height, std::vector<std::uint8_t> texels, TexelFormat format) {
     if (width <= 0 || height <= 0) return false;
-    const std::size_t bytes = format == TexelFormat::rgb ? 3 : 4;
-    if (texels.size() != static_cast<std::size_t>(width) * height * bytes) return false;
+    if (texels.size() != static_cast<std::size_t>(width) * height * texelBytes(format)) {
+        return false;
+    }
     width_ = width;
     height_ = height;
     format_ = format;
@@ -42,12 +43,8 @@ std::array<std::uint8_t, 4> Texture::pixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const std::size_t at = static_cast<std::size_t>(y) * width_ + x;
-    if (format_ == TexelFormat::rgb) {
-        const std::uint8_t* p = &texels_[at * 3];
-        return {p[0], p[1], p[2], 255};
-    }
-    const std::uint8_t* p = &texels_[at * 4];
-    return {p[0], p[1], p[2], p[3]};
+    const std::uint8_t* p = &texels_[at * bytesPerTexel()];
+    return {p[0], p[1], p[2], format_ == TexelFormat::rgb ? std::uint8_t{255} : p[3]};
 }
 
 }  // namespace engine

@@ -22,6 +22,11 @@ enum class TexelFormat : std::uint8_t {
     rgb,   // three bytes a texel: R, G, B, every texel opaque
 };
 
+// Bytes one texel takes in a texture kept as `format`.
+constexpr int texelBytes(TexelFormat format) {
+    return format == TexelFormat::rgb ? 3 : 4;
+}
+
 class Texture : public Object {
 public:
     // A texture holding `rgba` (width * height * 4 bytes), kept as given; nullptr for a bad size.
@@ -40,7 +45,7 @@ public:
     int height() const { return height_; }
     Size contentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     TexelFormat format() const { return format_; }
-    int bytesPerTexel() const { return format_ == TexelFormat::rgb ? 3 : 4; }
+    int bytesPerTexel() const { return texelBytes(format_); }
     // The stored texels: width * height * bytesPerTexel() bytes, in the order format() gives.
     const std::vector<std::uint8_t>& texels() const { return texels_; }
     // Where each row's clear and opaque texels are (one entry a row, or none; none for an RGB

@@ -151,9 +151,7 @@ struct Sampler {
         return at(std::clamp<Fixed>(u >> 16, minX, maxX), std::clamp<Fixed>(v >> 16, minY, maxY));
     }
     std::uint32_t unclamped(Fixed u, Fixed v) const { return at(u >> 16, v >> 16); }
-    std::uint32_t at(Fixed x, Fixed y) const {
-        return loadTexel<kFormat>(texels + (y * stride + x) * kBytes);
-    }
+    std::uint32_t at(Fixed x, Fixed y) const { return loadTexel<kFormat>(row(x, y)); }
     // The texels of row y from column x on.
     const std::uint8_t* row(Fixed x, Fixed y) const { return texels + (y * stride + x) * kBytes; }
 };

@@ -15,7 +15,7 @@
 namespace engine::raster {
 
 template <TexelFormat kFormat>
-inline constexpr int kTexelBytes = kFormat == TexelFormat::rgb ? 3 : 4;
+inline constexpr int kTexelBytes = texelBytes(kFormat);
 
 // The texel whose bytes start at `texel`.
 template <TexelFormat kFormat>
