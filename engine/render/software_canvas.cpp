@@ -5,6 +5,14 @@
 #include "engine/render/pixel_blend.h"
 
 namespace engine {
+namespace {
+
+// The frame's word for a straight colour.
+std::uint32_t premultipliedWord(Color4B color) {
+    return pixel::premultiply(pixel::pack(color.r, color.g, color.b, 0), color.a);
+}
+
+}  // namespace
 
 SoftwareCanvas::SoftwareCanvas(int width, int height, Size design)
     : SoftwareCanvas(width, height, design, nullptr) {}
@@ -21,7 +29,7 @@ SoftwareCanvas::SoftwareCanvas(int width, int height, Size design, std::uint32_t
 }
 
 void SoftwareCanvas::clear(Color4B color) {
-    clearWord_ = pixel::premultiply(pixel::pack(color.r, color.g, color.b, 0), color.a);
+    clearWord_ = premultipliedWord(color);
     clearWaiting_ = true;
     levels_.clear();
 }
@@ -78,7 +86,7 @@ void SoftwareCanvas::fillRect(const Rect& dest, const AffineTransform& world, Co
     // An opaque unclipped fill of every pixel writes the same words as a clear to its colour.
     if (clearWaiting_ && color.a == 255 && !into.clip && !into.stencil &&
         raster::coversTarget(into, quad)) {
-        clearWord_ = pixel::premultiply(pixel::pack(color.r, color.g, color.b, 0), color.a);
+        clearWord_ = premultipliedWord(color);
         return;
     }
     finishClear();
