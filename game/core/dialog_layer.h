@@ -54,6 +54,8 @@ public:
     static constexpr float kPopDipScale = 0.9f;
     static constexpr float kPopDipSeconds = 0.15f;
     static constexpr float kPopSettleSeconds = 0.05f;
+    // The whole pop-in, for what starts when it ends.
+    static constexpr float kPopInSeconds = kPopPeakSeconds + kPopDipSeconds + kPopSettleSeconds;
 
     // Button pulses: after its delay a button grows to 1.2, dips to 0.9 and settles at 1.0.
     static constexpr std::array<float, 4> kButtonDelays{0.6f, 0.8f, 1.0f, 1.2f};

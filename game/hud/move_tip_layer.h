@@ -22,8 +22,7 @@ public:
     // Tag of the press effect behind the hand.
     static constexpr int kPressEffectTag = 1001;
     static constexpr std::uint8_t kShadeOpacity = 178;
-    // One pass of the hand's loop, and the wait before the first.
-    static constexpr float kHandLoopSeconds = 2.5f;
+    // The wait before the hand's first pass.
     static constexpr float kHandStartSeconds = 1.0f;
 
     static MoveTipLayer* create(const std::vector<engine::Vec2>& points);

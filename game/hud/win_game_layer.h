@@ -35,7 +35,6 @@ public:
     static constexpr float kStarEffectFadeSeconds = 0.1f;
     static constexpr float kLightTurnSeconds = 0.2f;
     static constexpr float kLightTurnDegrees = 15.0f;
-    static constexpr float kPopInSeconds = 0.6f;
     // What Manager::playSoundEffect answers for a sound not played.
     static constexpr unsigned int kNoSound = static_cast<unsigned int>(-1);
 
