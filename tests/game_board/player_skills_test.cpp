@@ -224,19 +224,11 @@ TEST_F(PlayerSkills, TheHammerSwingsRefusesTouchesAndStrikesAfterThreeTenths) {
 
 TEST_F(PlayerSkills, TheHammerDarkensTheWholeWindowForAboutASecond) {
     BaseGame* game = buildGame(kBoard, testLevel(20));
-    auto shades = [game] {
-        std::vector<const engine::ColorLayer*> layers;
-        for (const engine::Node* child : game->getChildren()) {
-            if (auto* colour = dynamic_cast<const engine::ColorLayer*>(child)) {
-                layers.push_back(colour);
-            }
-        }
-        return layers;
-    };
+    auto shades = [game] { return childrenOf<engine::ColorLayer>(game); };
     const std::size_t before = shades().size();
     dropOn(QXFunctionSkill::hammer, {2, 2});
     stepSeconds(0.5);
-    const std::vector<const engine::ColorLayer*> during = shades();
+    const std::vector<engine::ColorLayer*> during = shades();
     ASSERT_EQ(during.size(), before + 1);
     const engine::ColorLayer* shade = during.back();
     EXPECT_EQ(shade->getOpacity(), 150);
