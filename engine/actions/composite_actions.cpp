@@ -45,7 +45,7 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
     actions_ = present(actions);
-    steppingMember_ = actions_.empty() ? nullptr : actions_[0].get();
+    currentMember_ = memberAt(0);
     duration_ = 0;
     for (const auto& action : actions_) duration_ += action->getDuration();
     return true;
@@ -59,7 +59,7 @@ void Sequence::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     current_ = 0;
     currentStarted_ = false;
-    steppingMember_ = actions_.empty() ? nullptr : actions_[0].get();
+    currentMember_ = memberAt(0);
     if (!actions_.empty()) {
         actions_[0]->startWithTarget(target);
         currentStarted_ = true;
@@ -68,8 +68,7 @@ void Sequence::startWithTarget(Node* target) {
 
 bool Sequence::step(double& dt) {
     while (current_ < actions_.size()) {
-        // The current member, read without the list (one memory access less a step).
-        auto* action = static_cast<FiniteTimeAction*>(steppingMember_);
+        FiniteTimeAction* action = currentMember_;
         if (!currentStarted_) {
             action->startWithTarget(target_);
             currentStarted_ = true;
@@ -80,7 +79,7 @@ bool Sequence::step(double& dt) {
         if (!finished) return false;
         currentStarted_ = false;
         ++current_;
-        steppingMember_ = current_ < actions_.size() ? actions_[current_].get() : nullptr;
+        currentMember_ = memberAt(current_);
         action->stop();
         if (run != getRunId()) return isDone();
         if (current_ < actions_.size() && leftTheScene(target_)) {
@@ -93,7 +92,7 @@ bool Sequence::step(double& dt) {
 
 // Mid-member, a step only passes the time to the member.
 Action* Sequence::getSteppingLeaf() {
-    return currentStarted_ && current_ < actions_.size() ? steppingMember_->getSteppingLeaf()
+    return currentStarted_ && current_ < actions_.size() ? currentMember_->getSteppingLeaf()
                                                          : nullptr;
 }
 
@@ -117,7 +116,6 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
 
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
     actions_ = present(actions);
-    steppingMember_ = actions_.empty() ? nullptr : actions_[0].get();
     finished_.assign(actions_.size(), true);
     duration_ = 0;
     for (const auto& action : actions_) duration_ = std::max(duration_, action->getDuration());
@@ -177,7 +175,6 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
 bool Repeat::init(FiniteTimeAction* action, unsigned times) {
     if (!action) return false;
     inner_ = action;
-    steppingMember_ = action;
     times_ = times;
     duration_ = action->getDuration() * times;
     return true;
@@ -240,7 +237,6 @@ RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
 bool RepeatForever::init(FiniteTimeAction* action) {
     if (!action) return false;
     inner_ = action;
-    steppingMember_ = action;
     return true;
 }
 
@@ -307,7 +303,6 @@ bool EndlessSequence::init(const std::vector<FiniteTimeAction*>& leadIn, Action*
     if (!last) return false;
     leadIn_ = Sequence::create(leadIn);
     last_ = last;
-    steppingMember_ = leadIn_.get();
     return true;
 }
 
@@ -323,7 +318,6 @@ void EndlessSequence::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     lastRunning_ = false;
     lastStarted_ = false;
-    steppingMember_ = leadIn_.get();
     leadIn_->startWithTarget(target);
     leadInRunning_ = true;
 }
@@ -340,7 +334,6 @@ bool EndlessSequence::step(double& dt) {
             dt = 0;
             return false;
         }
-        steppingMember_ = last_.get();
         last_->startWithTarget(target_);
         lastRunning_ = true;
         lastStarted_ = true;
@@ -377,7 +370,6 @@ Speed* Speed::create(Action* action, float speed) {
 bool Speed::init(Action* action, float speed) {
     if (!action) return false;
     inner_ = action;
-    steppingMember_ = action;
     speed_ = speed;
     return true;
 }

@@ -33,8 +33,14 @@ public:
     Action* getSteppingLeaf() override;
 
 private:
+    FiniteTimeAction* memberAt(std::size_t index) const {
+        return index < actions_.size() ? actions_[index].get() : nullptr;
+    }
+
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::size_t current_ = 0;
+    // actions_[current_], kept beside the index so that a step reads it without the list.
+    FiniteTimeAction* currentMember_ = nullptr;
     bool currentStarted_ = false;
 };
 

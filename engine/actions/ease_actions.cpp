@@ -9,7 +9,6 @@ Ease* Ease::create(IntervalAction* action, EaseCurve curve, float parameter) {
 bool Ease::init(IntervalAction* action, EaseCurve curve, float parameter) {
     if (!action) return false;
     inner_ = action;
-    steppingMember_ = action;
     curve_ = curve;
     parameter_ = parameter;
     return initWithDuration(static_cast<float>(action->getDuration()));

@@ -36,9 +36,6 @@ public:
     Node* getOriginalTarget() const { return originalTarget_; }
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
-    // The member a composite steps next (nullptr for an action made of no actions). The runner
-    // only reads it to ask the memory for what the step will touch before the step comes.
-    Action* getSteppingMember() const { return steppingMember_; }
 
     // The runner's short way. While the action named here is in the run it was named in and a
     // step does not finish it, a step of this action does nothing but step it: an interval action
@@ -59,7 +56,6 @@ public:
 protected:
     Node* target_ = nullptr;  // not retained: the action runner retains running targets
     Node* originalTarget_ = nullptr;
-    Action* steppingMember_ = nullptr;  // owned by the composite that sets it
 
 private:
     int tag_ = kInvalidTag;
