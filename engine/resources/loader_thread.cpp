@@ -56,7 +56,8 @@ void LoaderThread::run(Job job, std::uint64_t expectedCost) {
         std::push_heap(jobs_.begin(), jobs_.end(), goesAfter);
         // Started on first use, so that a run that loads nothing asynchronously has no workers.
         if (workers_.empty()) {
-            for (unsigned i = 0; i < workerCount(); ++i) workers_.emplace_back([this] { loop(); });
+            const unsigned count = workerCount();  // a system call: asked once, not each turn
+            for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { loop(); });
         }
     }
     wake_.notify_one();
