@@ -19,11 +19,16 @@ ActionManager::Entry* ActionManager::find(const Node* target) const {
     return found == byTarget_.end() ? nullptr : found->second;
 }
 
-bool ActionManager::listed(const Entry& entry, const Action* action) const {
+ActionManager::Slot* ActionManager::laidOut(const Entry& entry, const Action* action) {
     for (std::size_t k = entry.first; k < entry.first + entry.count; ++k) {
-        if (running_[k].action == action) return true;
+        if (running_[k].action == action) return &running_[k];
     }
-    return std::find(entry.added.begin(), entry.added.end(), action) != entry.added.end();
+    return nullptr;
+}
+
+bool ActionManager::listed(const Entry& entry, const Action* action) {
+    return laidOut(entry, action) ||
+           std::find(entry.added.begin(), entry.added.end(), action) != entry.added.end();
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -36,13 +41,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         action->stop();
         action->startWithTarget(target);
         if (!updating_) return;
-        for (std::size_t k = entry->first; k < entry->first + entry->count; ++k) {
-            if (running_[k].action == action) {
-                running_[k].action = nullptr;
-                entry->added.push_back(action);
-                dirty_ = true;
-                break;
-            }
+        if (Slot* slot = laidOut(*entry, action)) {
+            slot->action = nullptr;
+            entry->added.push_back(action);
+            dirty_ = true;
         }
         return;
     }

@@ -73,7 +73,10 @@ private:
     };
 
     Entry* find(const Node* target) const;
-    bool listed(const Entry& entry, const Action* action) const;
+    // The entry's laid-out slot of `action`, or nullptr.
+    Slot* laidOut(const Entry& entry, const Action* action);
+    // Whether `action` is among the entry's, laid out or added.
+    bool listed(const Entry& entry, const Action* action);
     // Calls visit(place) for each of the entry's actions, laid out or added, until it returns
     // true; whether it did.
     template <class Self, class Visit>
