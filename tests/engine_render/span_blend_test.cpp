@@ -89,13 +89,32 @@ void blend(Tint tint, std::uint32_t* dest, const std::uint32_t* texelWords, int 
     }
 }
 
+// The run's frame after its texels blended as one run, the way `way` says.
+std::vector<std::uint32_t> blendedAsOneRun(Tint tint, const BlendRun& run, Way way = Way::general) {
+    std::vector<std::uint32_t> out = run.frame;
+    blend(tint, out.data(), run.texels.data(), static_cast<int>(out.size()), run.shading, way);
+    return out;
+}
+
+// The run's frame after its texels blended one at a time.
+std::vector<std::uint32_t> blendedOneByOne(Tint tint, const BlendRun& run) {
+    std::vector<std::uint32_t> out = run.frame;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        blend(tint, out.data() + i, run.texels.data() + i, 1, run.shading);
+    }
+    return out;
+}
+
+void makeOpaque(BlendRun& run) {
+    for (std::uint32_t& texel : run.texels) texel |= 0xFF000000u;
+}
+
 class SpanBlend : public ::testing::TestWithParam<Tint> {};
 
 TEST_P(SpanBlend, MatchesStraightAlphaSourceOver) {
     std::mt19937 random(11);
-    BlendRun run = randomRun(random, 1003, GetParam());
-    std::vector<std::uint32_t> out = run.frame;
-    blend(GetParam(), out.data(), run.texels.data(), static_cast<int>(out.size()), run.shading);
+    const BlendRun run = randomRun(random, 1003, GetParam());
+    const std::vector<std::uint32_t> out = blendedAsOneRun(GetParam(), run);
     const double tint[3] = {run.shading.r / 255.0, run.shading.g / 255.0, run.shading.b / 255.0};
     for (std::size_t i = 0; i < out.size(); ++i) {
         double sa = channel(run.texels[i], 3) / 255.0 * run.shading.alpha / 255.0;
@@ -109,15 +128,12 @@ TEST_P(SpanBlend, MatchesStraightAlphaSourceOver) {
 
 TEST_P(SpanBlend, EveryPixelIsTheSameWhateverTheRunItIsIn) {
     std::mt19937 random(5);
-    BlendRun run = randomRun(random, 257, GetParam());
-    std::vector<std::uint32_t> whole = run.frame, single = run.frame, shifted = run.frame;
-    blend(GetParam(), whole.data(), run.texels.data(), 257, run.shading);
-    for (int i = 0; i < 257; ++i) {
-        blend(GetParam(), single.data() + i, run.texels.data() + i, 1, run.shading);
-    }
+    const BlendRun run = randomRun(random, 257, GetParam());
+    const std::vector<std::uint32_t> whole = blendedAsOneRun(GetParam(), run);
+    std::vector<std::uint32_t> shifted = run.frame;
     blend(GetParam(), shifted.data(), run.texels.data(), 3, run.shading);
     blend(GetParam(), shifted.data() + 3, run.texels.data() + 3, 254, run.shading);
-    EXPECT_EQ(whole, single);
+    EXPECT_EQ(whole, blendedOneByOne(GetParam(), run));
     EXPECT_EQ(whole, shifted);
 }
 
@@ -127,15 +143,10 @@ TEST_P(SpanBlend, OpaqueRunsMatchOneByOneAtEveryOpacity) {
     std::mt19937 random(23);
     for (std::uint32_t opacity = 0; opacity <= 255; ++opacity) {
         BlendRun run = randomRun(random, 18, GetParam());
-        for (std::uint32_t& texel : run.texels) texel |= 0xFF000000u;
+        makeOpaque(run);
         run.shading.alpha = opacity;
-        const int count = static_cast<int>(run.texels.size());
-        std::vector<std::uint32_t> whole = run.frame, single = run.frame;
-        blend(GetParam(), whole.data(), run.texels.data(), count, run.shading);
-        for (int i = 0; i < count; ++i) {
-            blend(GetParam(), single.data() + i, run.texels.data() + i, 1, run.shading);
-        }
-        ASSERT_EQ(whole, single) << "opacity " << opacity;
+        ASSERT_EQ(blendedAsOneRun(GetParam(), run), blendedOneByOne(GetParam(), run))
+            << "opacity " << opacity;
     }
 }
 
@@ -153,13 +164,7 @@ TEST_P(SpanBlend, LongClearAndOpaqueRunsMatchOneByOne) {
             if (kind == 1) run.texels[i] |= 0xFF000000u;
         }
     }
-    const int count = static_cast<int>(run.texels.size());
-    std::vector<std::uint32_t> whole = run.frame, single = run.frame;
-    blend(GetParam(), whole.data(), run.texels.data(), count, run.shading);
-    for (int i = 0; i < count; ++i) {
-        blend(GetParam(), single.data() + i, run.texels.data() + i, 1, run.shading);
-    }
-    EXPECT_EQ(whole, single);
+    EXPECT_EQ(blendedAsOneRun(GetParam(), run), blendedOneByOne(GetParam(), run));
 }
 
 // Texels known to be opaque take a way that never looks at their alpha: the same pixels as the
@@ -171,12 +176,11 @@ TEST_P(SpanBlend, OpaqueTexelsBlendAsTheGeneralWayDoes) {
     for (std::uint32_t opacity : {0u, 1u, 77u, 128u, 254u, 255u}) {
         for (int count : {1, 4, 7, 8, 13, 67}) {
             BlendRun run = randomRun(random, count, GetParam());
-            for (std::uint32_t& texel : run.texels) texel |= 0xFF000000u;
+            makeOpaque(run);
             if (GetParam() != Tint::none) run.shading.alpha = opacity;
-            std::vector<std::uint32_t> general = run.frame, opaque = run.frame;
-            blend(GetParam(), general.data(), run.texels.data(), count, run.shading);
-            blend(GetParam(), opaque.data(), run.texels.data(), count, run.shading, Way::opaque);
-            ASSERT_EQ(general, opaque) << "opacity " << opacity << ", " << count << " texels";
+            ASSERT_EQ(blendedAsOneRun(GetParam(), run),
+                      blendedAsOneRun(GetParam(), run, Way::opaque))
+                << "opacity " << opacity << ", " << count << " texels";
         }
     }
 }
@@ -187,12 +191,10 @@ TEST_P(SpanBlend, ShortRunsBlendAsTheGeneralWayDoes) {
     std::mt19937 random(37);
     for (int count = 0; count <= 13; ++count) {
         for (int trial = 0; trial < 20; ++trial) {
-            BlendRun run = randomRun(random, count, GetParam());
-            std::vector<std::uint32_t> general = run.frame, shortRun = run.frame;
-            blend(GetParam(), general.data(), run.texels.data(), count, run.shading);
-            blend(GetParam(), shortRun.data(), run.texels.data(), count, run.shading,
-                  Way::shortRun);
-            ASSERT_EQ(general, shortRun) << count << " texels, trial " << trial;
+            const BlendRun run = randomRun(random, count, GetParam());
+            ASSERT_EQ(blendedAsOneRun(GetParam(), run),
+                      blendedAsOneRun(GetParam(), run, Way::shortRun))
+                << count << " texels, trial " << trial;
         }
     }
 }
