@@ -81,12 +81,11 @@ private:
     std::vector<Area> free_;
 };
 
-// The boxes in `order` placed by the rule in a sheet `width` wide; false when one does not fit.
+// The boxes in `order` placed by the rule in a sheet `width` wide and `height` tall; false when
+// one does not fit.
 bool packAtWidth(const std::vector<BoxSize>& boxes, const std::vector<std::size_t>& order,
-                 int width, Rule rule, SheetLayout& layout) {
-    long long tallest = 0;
-    for (const BoxSize& b : boxes) tallest += b.height;
-    FreeSpace space(width, static_cast<int>(std::min<long long>(tallest, INT_MAX / 2)));
+                 int width, int height, Rule rule, SheetLayout& layout) {
+    FreeSpace space(width, height);
     layout = {0, 0, std::vector<BoxPlace>(boxes.size())};
     for (std::size_t index : order) {
         const BoxSize& box = boxes[index];
@@ -105,11 +104,14 @@ bool packAtWidth(const std::vector<BoxSize>& boxes, const std::vector<std::size_
 
 SheetLayout packBoxes(const std::vector<BoxSize>& boxes, int maxWidth) {
     long long area = 0;
+    long long stacked = 0;  // every box above the other: a height that holds them at any width
     int widest = 1;
     for (const BoxSize& b : boxes) {
         area += static_cast<long long>(b.width) * b.height;
+        stacked += b.height;
         widest = std::max(widest, b.width);
     }
+    const int height = static_cast<int>(std::min<long long>(stacked, INT_MAX / 2));
     maxWidth = std::max(maxWidth, widest);
     // Tallest, largest or longest first; the index breaks ties so the orders are stable.
     auto sortedBy = [&](auto key) {
@@ -137,7 +139,7 @@ SheetLayout packBoxes(const std::vector<BoxSize>& boxes, int maxWidth) {
         for (const std::vector<std::size_t>& order : orders)
             for (Rule rule : {Rule::lowestTop, Rule::bestShortSide}) {
                 SheetLayout layout;
-                if (!packAtWidth(boxes, order, width, rule, layout)) continue;
+                if (!packAtWidth(boxes, order, width, height, rule, layout)) continue;
                 // The least area; of equal ones, the squarer.
                 const std::pair<long long, int> used{
                     static_cast<long long>(layout.width) * layout.height,
