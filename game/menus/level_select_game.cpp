@@ -86,6 +86,12 @@ void LevelSelectGame::initObject() {
     if (topLayer) addChild(topLayer);
 
     dialButton = engine::findByPath<engine::Button>(bottomRoot, {"dialButton"});
+    if (dialButton) {
+        dialFace = {dialButton->getChildByName("dialRotateSp"),
+                    dialButton->getChildByName("pointerSp"), dialButton->getChildByName("colonSp"),
+                    dynamic_cast<engine::TextAtlas*>(dialButton->getChildByName("minuteText")),
+                    dynamic_cast<engine::TextAtlas*>(dialButton->getChildByName("secondText"))};
+    }
     starAwardsButton = engine::findByPath<engine::Button>(bottomRoot, {"starAwardsButton"});
     backButton = engine::findByPath<engine::Button>(bottomRoot, {"bar", "backButton"});
     starNumText = engine::findByPath<engine::TextAtlas>(bottomRoot, {"bar", "starNumText"});
@@ -230,24 +236,19 @@ void LevelSelectGame::onExit() {
 
 void LevelSelectGame::update(float /*dt*/) {
     if (!dialButton) return;
-    engine::Node* rotate = dialButton->getChildByName("dialRotateSp");
-    engine::Node* pointer = dialButton->getChildByName("pointerSp");
-    auto* minuteText = dynamic_cast<engine::TextAtlas*>(dialButton->getChildByName("minuteText"));
-    auto* secondText = dynamic_cast<engine::TextAtlas*>(dialButton->getChildByName("secondText"));
-    engine::Node* colon = dialButton->getChildByName("colonSp");
     const double wait = Manager::getLastDialNeedTime();
     const bool locked = wait > 0;
-    for (engine::Node* node :
-         {static_cast<engine::Node*>(minuteText), static_cast<engine::Node*>(secondText), colon}) {
+    for (engine::Node* node : {static_cast<engine::Node*>(dialFace.minutes),
+                               static_cast<engine::Node*>(dialFace.seconds), dialFace.colon}) {
         if (node) node->setVisible(locked);
     }
-    for (engine::Node* node : {rotate, pointer}) {
+    for (engine::Node* node : {dialFace.wheel, dialFace.pointer}) {
         if (node) node->setColor(locked ? kDialLocked : kDialUnlocked);
     }
     if (!locked) return;
     const CountdownText text = countdownText(wait, 2);
-    if (minuteText) minuteText->setString(text.minutes);
-    if (secondText) secondText->setString(text.seconds);
+    if (dialFace.minutes) dialFace.minutes->setString(text.minutes);
+    if (dialFace.seconds) dialFace.seconds->setString(text.seconds);
 }
 
 void LevelSelectGame::levelButtonClick(engine::Object* sender,

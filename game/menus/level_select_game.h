@@ -67,9 +67,20 @@ private:
     // Starts the turning lights and the dial's wheel, and the balloon's bob.
     void startDecorations();
 
+    // The dial button's parts that show its lock, looked up once for the frame-by-frame
+    // countdown: the wheel and pointer grey out, the minutes, colon and seconds show.
+    struct DialFace {
+        engine::Node* wheel = nullptr;
+        engine::Node* pointer = nullptr;
+        engine::Node* colon = nullptr;
+        engine::TextAtlas* minutes = nullptr;
+        engine::TextAtlas* seconds = nullptr;
+    };
+
     engine::RefPtr<engine::Action> backButtonAction;
     engine::RefPtr<engine::Action> starAwardsButtonAction;
     engine::Button* dialButton = nullptr;
+    DialFace dialFace;
     engine::Button* backButton = nullptr;
     engine::Button* starAwardsButton = nullptr;
     LevelSelectGameLayer* topLayer = nullptr;
