@@ -27,23 +27,16 @@ constexpr int kThreeGoalLevel = 40;
 
 class LevelDialogs : public game_testing::LevelSceneTest {
 protected:
-    bool tapButton(const engine::Node* dialog, const std::string& name) {
-        return tapDialogButton(dialog, name);
-    }
     LevelGame* openLevel(int level) {
         startLevel(level);
         return dynamic_cast<LevelGame*>(layer);
-    }
-    template <class T>
-    std::vector<T*> dialogs(const LevelGame* game) const {
-        return childrenOf<T>(game);
     }
 };
 
 TEST_F(LevelDialogs, TheGoalsIntroOpensOverTheLevelAndRevealsTheGoalsOnTheDisplay) {
     LevelGame* game = openLevel(kThreeGoalLevel);
     ASSERT_NE(game, nullptr);
-    const std::vector<TargetDialogLayer*> intros = dialogs<TargetDialogLayer>(game);
+    const std::vector<TargetDialogLayer*> intros = childrenOf<TargetDialogLayer>(game);
     ASSERT_EQ(intros.size(), 1u);
     EXPECT_EQ(intros[0]->getLocalZOrder(), kLevelDialogZOrder);
     for (const NeedGoods& goal : game->functionLayer->getNeedGoods())
@@ -52,7 +45,7 @@ TEST_F(LevelDialogs, TheGoalsIntroOpensOverTheLevelAndRevealsTheGoalsOnTheDispla
     stepSeconds(1.6);
     EXPECT_FALSE(screenshot("goals_intro").empty());
     stepSeconds(2.5);
-    EXPECT_TRUE(dialogs<TargetDialogLayer>(game).empty());
+    EXPECT_TRUE(childrenOf<TargetDialogLayer>(game).empty());
     for (const NeedGoods& goal : game->functionLayer->getNeedGoods())
         EXPECT_TRUE(goal.needSp->isVisible());
     EXPECT_EQ(engine::HeadlessEngine::missingAssets(), std::vector<std::string>{});
@@ -63,17 +56,17 @@ TEST_F(LevelDialogs, ThePauseButtonPausesTheBoardUntilResume) {
     ASSERT_NE(game, nullptr);
     stepSeconds(4.2);  // the intro has left
     ASSERT_TRUE(engine.tap("topBarSp/pauseButton", engine::PathStart::anywhere));
-    const std::vector<PauseDialogLayer*> pauses = dialogs<PauseDialogLayer>(game);
+    const std::vector<PauseDialogLayer*> pauses = childrenOf<PauseDialogLayer>(game);
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(pauses[0]->getLocalZOrder(), kLayerEffectZOrder);
     EXPECT_TRUE(game->isPaused);
     stepSeconds(1.6);
     EXPECT_FALSE(screenshot("pause_dialog").empty());
 
-    ASSERT_TRUE(tapButton(pauses[0], "resumeButton"));
+    ASSERT_TRUE(tapDialogButton(pauses[0], "resumeButton"));
     EXPECT_FALSE(game->isPaused) << "resumed before the close-out";
     stepSeconds(0.3);
-    EXPECT_TRUE(dialogs<PauseDialogLayer>(game).empty());
+    EXPECT_TRUE(childrenOf<PauseDialogLayer>(game).empty());
     EXPECT_EQ(engine::HeadlessEngine::missingAssets(), std::vector<std::string>{});
 }
 
@@ -89,43 +82,43 @@ TEST_F(LevelDialogs, OutOfStepsBuysFiveStepsLosesAgainAndQuitsIntoTheFailedDialo
     Manager::setDiamondNumber(10);
     runOutOfSteps(game);
     stepSeconds(0.1);
-    ASSERT_EQ(dialogs<FailureTipDialogLayer>(game).size(), 1u);
-    EXPECT_EQ(dialogs<FailureTipDialogLayer>(game)[0]->getLocalZOrder(), kLevelDialogZOrder);
+    ASSERT_EQ(childrenOf<FailureTipDialogLayer>(game).size(), 1u);
+    EXPECT_EQ(childrenOf<FailureTipDialogLayer>(game)[0]->getLocalZOrder(), kLevelDialogZOrder);
     EXPECT_TRUE(game->isLost);
     stepSeconds(1.6);
     EXPECT_FALSE(screenshot("out_of_steps").empty());
 
     // Ten diamonds buy five steps, at once.
-    ASSERT_TRUE(tapButton(dialogs<FailureTipDialogLayer>(game)[0], "buyButton"));
+    ASSERT_TRUE(tapDialogButton(childrenOf<FailureTipDialogLayer>(game)[0], "buyButton"));
     EXPECT_EQ(game->functionLayer->getStepNumber(), 5);
     EXPECT_EQ(Manager::getDiamondNumber(), 0);
     EXPECT_FALSE(game->isLost);
     stepSeconds(0.6);
-    EXPECT_TRUE(dialogs<FailureTipDialogLayer>(game).empty());
+    EXPECT_TRUE(childrenOf<FailureTipDialogLayer>(game).empty());
 
     // Losing again opens a new dialog; nine diamonds open the shop above it.
     Manager::setDiamondNumber(9);
     runOutOfSteps(game);
     stepSeconds(0.1);
-    ASSERT_EQ(dialogs<FailureTipDialogLayer>(game).size(), 1u);
+    ASSERT_EQ(childrenOf<FailureTipDialogLayer>(game).size(), 1u);
     stepSeconds(1.6);
-    FailureTipDialogLayer* second = dialogs<FailureTipDialogLayer>(game)[0];
-    ASSERT_TRUE(tapButton(second, "buyButton"));
-    ASSERT_EQ(dialogs<BuyDiamondDialogLayer>(game).size(), 1u);
-    EXPECT_EQ(dialogs<BuyDiamondDialogLayer>(game)[0]->getLocalZOrder(), kLevelDialogZOrder);
-    EXPECT_EQ(dialogs<FailureTipDialogLayer>(game).size(), 1u) << "stays open";
+    FailureTipDialogLayer* second = childrenOf<FailureTipDialogLayer>(game)[0];
+    ASSERT_TRUE(tapDialogButton(second, "buyButton"));
+    ASSERT_EQ(childrenOf<BuyDiamondDialogLayer>(game).size(), 1u);
+    EXPECT_EQ(childrenOf<BuyDiamondDialogLayer>(game)[0]->getLocalZOrder(), kLevelDialogZOrder);
+    EXPECT_EQ(childrenOf<FailureTipDialogLayer>(game).size(), 1u) << "stays open";
     EXPECT_EQ(game->functionLayer->getStepNumber(), 0);
     stepSeconds(1.6);
-    ASSERT_TRUE(tapButton(dialogs<BuyDiamondDialogLayer>(game)[0], "closeButton"));
+    ASSERT_TRUE(tapDialogButton(childrenOf<BuyDiamondDialogLayer>(game)[0], "closeButton"));
     stepSeconds(0.4);
-    EXPECT_TRUE(dialogs<BuyDiamondDialogLayer>(game).empty());
+    EXPECT_TRUE(childrenOf<BuyDiamondDialogLayer>(game).empty());
 
     // Quitting stops the board and opens the failed dialog.
-    ASSERT_TRUE(tapButton(second, "quitButton"));
+    ASSERT_TRUE(tapDialogButton(second, "quitButton"));
     stepSeconds(0.6);
-    EXPECT_TRUE(dialogs<FailureTipDialogLayer>(game).empty());
-    ASSERT_EQ(dialogs<GameOverLayer>(game).size(), 1u);
-    EXPECT_EQ(dialogs<GameOverLayer>(game)[0]->getLocalZOrder(), kLevelDialogZOrder);
+    EXPECT_TRUE(childrenOf<FailureTipDialogLayer>(game).empty());
+    ASSERT_EQ(childrenOf<GameOverLayer>(game).size(), 1u);
+    EXPECT_EQ(childrenOf<GameOverLayer>(game)[0]->getLocalZOrder(), kLevelDialogZOrder);
     EXPECT_FALSE(engine::Scheduler::instance().isUpdateScheduled(game));
     stepSeconds(1.6);
     EXPECT_FALSE(screenshot("level_failed").empty());
