@@ -1,8 +1,10 @@
 // The key-value store's cost on the paths the game hits every frame: a double that changes on
 // each write (a countdown stored every frame) and a read; and the worst single writes of a long
-// run, where the journal's periodic fold into the database (its checkpoint, with a sync) falls.
+// run, where the journal's periodic fold into the database (its checkpoint, with a sync) falls;
+// and opening the store, as every start does.
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -101,5 +103,34 @@ void ReadValue(benchmark::State& state) {
     }
 }
 BENCHMARK(ReadValue)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kNanosecond);
+
+// Opening a store whose file is there already, as every start but the first does, and closing
+// it. The peer, in the same run: SQLite alone opening the same file in WAL mode and reading its
+// first page, the floor of any store kept in it.
+void OpenStore(benchmark::State& state) {
+    StoreDirectory dir;
+    engine::KeyValueStore::open(dir.path())->setInt("__bench__int__key", 5);
+    for (auto _ : state) {
+        auto store = engine::KeyValueStore::open(dir.path());
+        benchmark::DoNotOptimize(store.get());
+    }
+}
+BENCHMARK(OpenStore)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+void PeerOpenSqlite(benchmark::State& state) {
+    StoreDirectory dir;
+    const std::string path = engine::KeyValueStore::open(dir.path())->path();
+    for (auto _ : state) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL; SELECT count(*) FROM sqlite_master", nullptr,
+                     nullptr, nullptr);
+        sqlite3_close(db);
+    }
+}
+BENCHMARK(PeerOpenSqlite)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
