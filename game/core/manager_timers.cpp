@@ -5,13 +5,13 @@
 #include <cstdint>
 
 #include "engine/services/wall_clock.h"
+#include "game/core/heart_limit.h"
 #include "game/core/manager.h"
 #include "game/core/saturating_add.h"
 
 namespace {
 
 constexpr float kSecondsPerHeart = 1800.0f;
-constexpr int kMaxHearts = 5;
 
 // A running wait minus the time passed, never below 0.
 double countDown(double wait, double elapsed) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/heart_limit.h"
 #include "game/core/jni_manager.h"
 #include "game/core/manager.h"
 #include "game/core/saturating_add.h"
@@ -18,8 +19,7 @@ int storedStarTotal() {
 
 LevelSettlement settleWonLevel(int level, int score, int stars) {
     LevelSettlement settled;
-    Manager::setHeartNumber(
-        std::min(SaturatingAdd(Manager::getHeartNumber(), 1), kRefundMaxHearts));
+    Manager::setHeartNumber(std::min(SaturatingAdd(Manager::getHeartNumber(), 1), kMaxHearts));
 
     if (Manager::getPassMaxLevel() < level) {
         Manager::setPassMaxLevel(level);

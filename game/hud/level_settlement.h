@@ -6,8 +6,6 @@
 // social network, the star total of levels 1 to 120 goes to the host, and the level end counts
 // towards the end-of-game advertisement.
 
-inline constexpr int kRefundMaxHearts = 5;
-
 struct LevelSettlement {
     int bestScoreBefore = 0;      // the stored best before this play; 0 for a first win
     bool isNewRecord = false;     // the score was stored

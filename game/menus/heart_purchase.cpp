@@ -3,10 +3,10 @@
 HeartPurchase purchaseHearts(int storedHearts, int storedDiamonds, int heartCount) {
     const int price = heartCount * kHeartPriceInDiamonds;
     // A count above the cap (which play never leaves) is brought back to it.
-    if (storedHearts >= kMaxHeartsHeld)
-        return {HeartPurchaseResult::lifeIsMax, kMaxHeartsHeld, storedDiamonds};
+    if (storedHearts >= kMaxHearts)
+        return {HeartPurchaseResult::lifeIsMax, kMaxHearts, storedDiamonds};
     // Below the cap both sums stay small, whatever was stored.
-    if (storedHearts + heartCount > kMaxHeartsHeld)
+    if (storedHearts + heartCount > kMaxHearts)
         return {HeartPurchaseResult::exceedsMax, storedHearts, storedDiamonds};
     if (storedDiamonds < price)
         return {HeartPurchaseResult::diamondsNotEnough, storedHearts, storedDiamonds};

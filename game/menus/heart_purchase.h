@@ -4,6 +4,8 @@
 // and the first that holds decides: the hearts are already full, the purchase would pass five
 // hearts, the diamonds do not cover the price; otherwise the hearts are bought.
 
+#include "game/core/heart_limit.h"
+
 enum class HeartPurchaseResult { lifeIsMax, exceedsMax, diamondsNotEnough, bought };
 
 struct HeartPurchase {
@@ -15,7 +17,6 @@ struct HeartPurchase {
 };
 
 constexpr int kHeartPriceInDiamonds = 20;
-constexpr int kMaxHeartsHeld = 5;
 // The shop offers one to five hearts at a time.
 constexpr int kFewestHeartsOffered = 1;
 constexpr int kMostHeartsOffered = 5;

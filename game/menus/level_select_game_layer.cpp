@@ -66,7 +66,7 @@ bool LevelSelectGameLayer::init() {
 
 void LevelSelectGameLayer::update(float /*dt*/) {
     Manager::calculateTime();
-    const bool counting = Manager::getHeartNumber() < kMaxHeartsHeld;
+    const bool counting = Manager::getHeartNumber() < kMaxHearts;
     for (engine::Node* node :
          {colonSp, static_cast<engine::Node*>(minText), static_cast<engine::Node*>(secondText)})
         setShown(node, counting);
@@ -110,7 +110,7 @@ void LevelSelectGameLayer::buttonClick(engine::Object* sender,
 }
 
 int LevelSelectGameLayer::addHeart(int n) {
-    Manager::setHeartNumber(std::min(SaturatingAdd(Manager::getHeartNumber(), n), kMaxHeartsHeld));
+    Manager::setHeartNumber(std::min(SaturatingAdd(Manager::getHeartNumber(), n), kMaxHearts));
     const int hearts = Manager::getHeartNumber();
     setAtlasText(headNumText, std::to_string(hearts));
     return hearts;

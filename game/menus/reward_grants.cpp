@@ -10,7 +10,7 @@ void grantDiamonds(int amount) {
 
 void grantHeart() {
     const int hearts = SaturatingAdd(Manager::getHeartNumber(), 1);
-    Manager::setHeartNumber(hearts > kMaxHeartsHeld ? kMaxHeartsHeld : hearts);
+    Manager::setHeartNumber(hearts > kMaxHearts ? kMaxHearts : hearts);
 }
 
 void grantSkill(QXFunctionSkill skill, int amount) {
