@@ -36,10 +36,7 @@ protected:
     }
 
     static bool introShowing(const LevelGame* game) {
-        for (const engine::Node* child : game->getChildren()) {
-            if (dynamic_cast<const TargetDialogLayer*>(child)) return true;
-        }
-        return false;
+        return !childrenOf<TargetDialogLayer>(game).empty();
     }
 
     // The first-level board used in the tutorial's fixture games.

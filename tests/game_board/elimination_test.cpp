@@ -161,10 +161,8 @@ TEST_F(Elimination, AScorePopupShowsThePiecesPointsWithItsIcePointsAndNothingFor
     addIceCube({0, 2}, 2);
     auto popups = [this] {
         std::vector<std::string> texts;
-        for (engine::Node* child : boardNode->getChildren()) {
-            if (auto* label = dynamic_cast<engine::LabelAtlas*>(child)) {
-                texts.push_back(label->getString());
-            }
+        for (const engine::LabelAtlas* label : childrenOf<engine::LabelAtlas>(boardNode)) {
+            texts.push_back(label->getString());
         }
         return texts;
     };

@@ -21,11 +21,7 @@ using Cells = std::vector<RowCol>;
 class Flights : public ChainTest {
 protected:
     int arrowsOnBoard() const {
-        int arrows = 0;
-        for (const engine::Node* child : boardNode->getChildren()) {
-            arrows += dynamic_cast<const engine::ParticleSystem*>(child) ? 1 : 0;
-        }
-        return arrows;
+        return static_cast<int>(childrenOf<engine::ParticleSystem>(boardNode).size());
     }
 
     int specialMonsters() const {
